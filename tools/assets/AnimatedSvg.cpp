@@ -100,7 +100,8 @@ std::vector<AnimatedSvg::Frame> AnimatedSvg::frames() const {
 
     std::vector<Frame> frames;
     for (size_t i = 0; i < numbers.size(); ++i)
-        frames.push_back({numbered(pattern, numbers[i]), sheets[i * sheets.size() / numbers.size()], svgAt(numbers[i])});
+        frames.push_back(
+            {numbered(pattern, numbers[i]), sheets[i * sheets.size() / numbers.size()], svgAt(numbers[i])});
     return frames;
 }
 
