@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Dots, rings, lines and rectangles in the node's own space, with edges that stay smooth at every scale. They
+/// follow the node's tint and opacity. Adding one doesn't change the node's size.
+class Shape : public Node {
+public:
+    static Shape* create() { return make<Shape>(); }
+
+    void addDot(Vec2 centre, float radius, Color color);
+    /// Strokes are `thickness` points wide, and never so thin that they vanish.
+    void addRing(Vec2 centre, float radius, float thickness, Color color);
+    void addLine(Vec2 from, Vec2 to, float thickness, Color color);
+    void addRect(const Rect& rect, Color color);
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// The key-value store. Each change reaches the disk atomically before its setter returns. Safe from any thread.
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    /// A file that can't be understood is set aside under another name.
+    explicit Settings(const std::string& folder);
+    ~Settings();
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+
+    /// Makes sure that the changes so far also survive a loss of power.
+    void flush();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+Settings& settings();
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// One line of UTF-8 text in a bitmap font (a ".fnt" file), as large as its text and anchored at its middle.
+class BitmapLabel : public Node {
+public:
+    static BitmapLabel* create(const std::string& text, const std::string& fontFile) {
+        return make<BitmapLabel>(text, fontFile);
+    }
+    bool init(const std::string& text, const std::string& fontFile);
+
+    std::string shownText() const override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+};
+
+} // namespace engine
