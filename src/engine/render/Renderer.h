@@ -17,6 +17,10 @@ public:
     void drawFrame(Node* root);
     /// The view's pixels as they were last drawn, fully opaque.
     Image readFrame();
+
+    /// Until the matching `popClip`, nothing is drawn outside `rect`, which is in the space that `toWorld` maps from.
+    void pushClipRect(const Rect& rect, const Transform& toWorld);
+    void popClip();
 };
 
 Renderer& renderer();
