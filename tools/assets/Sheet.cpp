@@ -19,7 +19,7 @@ struct Layout {
     int height = 0;
 
     /// The area, and a little more for being far from square.
-    int cost() const { return width * height + 4 * std::max(width, height); }
+    int cost() const { return width * height + 12 * std::max(width, height); }
 };
 
 std::optional<Layout> arrangeWithin(std::vector<stbrp_rect> cells, int width, int height) {
