@@ -1,0 +1,139 @@
+#include "puzzles/LevelMaker.h"
+
+#include "puzzles/PathPlanner.h"
+
+#include <algorithm>
+
+namespace puzzles {
+namespace {
+
+constexpr int kTriesPerLevel = 2000;
+/// The game has this many word colours.
+constexpr std::size_t kMostWords = 11;
+/// From this grid size on, some word can be traced only after others have left.
+constexpr int kBuryingSize = 4;
+
+constexpr Cell kTopLeft = Board::cellAt(0, 1);
+constexpr Cell kTopRight = Board::cellAt(1, 1);
+constexpr Cell kBottomLeft = Board::cellAt(0, 0);
+constexpr Cell kBottomRight = Board::cellAt(1, 0);
+
+/// What the tutorial's hand swipes on levels 1 to 4.
+constexpr std::array<std::array<Cell, 4>, 4> kTutorialPaths{{
+    {kTopLeft, kTopRight, kBottomLeft, kBottomRight},
+    {kBottomLeft, kBottomRight, kTopRight, kTopLeft},
+    {kTopLeft, kBottomLeft, kBottomRight, kTopRight},
+    {kBottomLeft, kTopRight, kTopLeft, kBottomRight},
+}};
+
+} // namespace
+
+LevelMaker::LevelMaker(const WordList& list, std::uint32_t seed) : list(list), random(seed), pool(list, random) {
+    for (const Word& word : list.words())
+        wordsByClue[{word.category, word.length()}].push_back(&word);
+}
+
+std::optional<std::vector<Level>> LevelMaker::makePack(const PackPlan& pack) {
+    pool.startPack();
+    auto levels = grids.empty() ? makeTutorial() : std::vector<Level>{};
+    while (std::ssize(levels) < pack.levelCount) {
+        auto level = makeLevel(pack);
+        if (!level)
+            return std::nullopt;
+        levels.push_back(std::move(*level));
+    }
+    return levels;
+}
+
+/// The list's first four-letter words, so that whoever writes the list chooses them.
+std::vector<Level> LevelMaker::makeTutorial() {
+    std::vector<Level> levels;
+    for (const Word& word : list.words()) {
+        if (word.length() != 4 || levels.size() == kTutorialPaths.size())
+            continue;
+        const auto& path = kTutorialPaths[levels.size()];
+        levels.push_back(accept({Board(2).with({path.begin(), path.end()}, word.letters), {&word}}));
+    }
+    return levels;
+}
+
+std::optional<Level> LevelMaker::makeLevel(const PackPlan& pack) {
+    std::vector<int> demand;
+    for (int length = 0; length <= pack.longestWord; ++length)
+        demand.push_back(pool.demand(length));
+    if (std::ranges::max(demand) == 0)
+        return std::nullopt;
+
+    PathPlanner planner(pack, random);
+    for (int attempt = 0; attempt < kTriesPerLevel; ++attempt) {
+        const auto lengths = chooseLengths(pack, demand);
+        const auto paths = lengths ? planner.plan(*lengths) : std::nullopt;
+        const auto draft = paths ? layWords(pack.gridSize, *paths) : std::nullopt;
+        if (draft && isWorthPlaying(*draft, pack.gridSize))
+            return accept(*draft);
+    }
+    return std::nullopt;
+}
+
+/// Draws lengths by their demand; nothing unless they fill the grid exactly.
+std::optional<std::vector<int>> LevelMaker::chooseLengths(const PackPlan& pack, std::span<const int> demand) {
+    std::vector<int> lengths;
+    int room = pack.gridSize * pack.gridSize;
+    while (room > 0) {
+        lengths.push_back(static_cast<int>(random.weighted(demand)));
+        room -= lengths.back();
+    }
+    if (room < 0 || lengths.size() > kMostWords)
+        return std::nullopt;
+    return lengths;
+}
+
+std::optional<LevelMaker::Draft> LevelMaker::layWords(int gridSize, const std::vector<Path>& paths) const {
+    Draft draft{Board(gridSize), {}};
+    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
+        const auto& candidates = pool.available(static_cast<int>(path->size()));
+        const auto chosen = std::ranges::find_if(candidates, [&](const Word* word) {
+            return !repeatsClue(*word, draft) && isFair(*word, draft.board.with(*path, word->letters), draft.board);
+        });
+        if (chosen == candidates.end())
+            return std::nullopt;
+        draft.board = draft.board.with(*path, (*chosen)->letters);
+        draft.words.insert(draft.words.begin(), *chosen);
+    }
+    return draft;
+}
+
+/// Whether this level or the one before it has a word of the same category.
+bool LevelMaker::repeatsClue(const Word& word, const Draft& draft) const {
+    const auto sharesCategory = [&](const Word* other) { return other->category == word.category; };
+    return std::ranges::any_of(draft.words, sharesCategory) || std::ranges::any_of(previousWords, sharesCategory);
+}
+
+bool LevelMaker::isFair(const Word& word, const Board& before, const Board& after) const {
+    const auto leadsOn = [&](const Path& path) { return before.without(path) == after; };
+    const auto misleads = [&](const Word* other) { return other != &word && !before.trace(other->letters).empty(); };
+    return std::ranges::all_of(before.trace(word.letters), leadsOn) &&
+           std::ranges::none_of(wordsByClue.at({word.category, word.length()}), misleads);
+}
+
+bool LevelMaker::isWorthPlaying(const Draft& draft, int gridSize) const {
+    const Letters text = draft.board.text();
+    const bool givesItselfAway = text == draft.words.front()->letters;
+    if (givesItselfAway || grids.contains(text))
+        return false;
+    const auto isBuried = [&](const Word* word) { return draft.board.trace(word->letters).empty(); };
+    return gridSize < kBuryingSize || std::ranges::any_of(draft.words, isBuried);
+}
+
+Level LevelMaker::accept(const Draft& draft) {
+    grids.insert(draft.board.text());
+    previousWords = draft.words;
+    Level level{list.spell(draft.board.text()), {}};
+    for (const Word* word : draft.words) {
+        pool.markUsed(*word);
+        level.words.push_back(*word);
+    }
+    return level;
+}
+
+} // namespace puzzles
