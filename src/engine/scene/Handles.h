@@ -12,6 +12,7 @@ class Node;
 
 namespace detail {
 void adopt(Node* node);
+void holdForThisStep(Node* node);
 std::shared_ptr<Node> share(Node* node);
 bool isRemoved(const Node& node);
 } // namespace detail

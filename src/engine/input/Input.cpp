@@ -1,0 +1,117 @@
+#include "engine/input/Input.h"
+
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool isLive(const Listener& listener) {
+    return listener.node && listener.node->isOnStage();
+}
+
+} // namespace
+
+Input::Listeners Input::frontToBack() {
+    Listeners found;
+    if (const Scene* scene = stage().runningScene())
+        collect(*scene, found);
+    return found;
+}
+
+void Input::collect(const Node& node, Listeners& found) {
+    auto child = node.children_.rbegin();
+    for (; child != node.children_.rend() && (*child)->zOrder() >= 0; ++child)
+        collect(**child, found);
+    for (auto part = node.parts_.rbegin(); part != node.parts_.rend(); ++part)
+        collect(**part, found);
+    found.insert(found.end(), node.listeners_.begin(), node.listeners_.end());
+    for (; child != node.children_.rend(); ++child)
+        collect(**child, found);
+}
+
+void Input::raise(const std::string& eventName) {
+    for (const auto& listener : frontToBack())
+        if (enabled_ && isLive(*listener) && listener->onEvent && listener->eventName == eventName)
+            listener->onEvent();
+}
+
+void Input::removeListeners(const std::string& eventName) {
+    for (const auto& listener : frontToBack())
+        if (listener->onEvent && listener->eventName == eventName)
+            listener->node->stopListening(listener->id);
+}
+
+void Input::keyReleased(Key key) {
+    for (const auto& listener : frontToBack())
+        if (enabled_ && isLive(*listener) && listener->onKeyRelease)
+            listener->onKeyRelease(key);
+}
+
+void Input::touchDown(Vec2 point) {
+    touchCancel();
+    if (!enabled_)
+        return;
+    fingerDown_ = true;
+    touch_ = {point, point, point};
+    for (const auto& listener : frontToBack()) {
+        if (!enabled_)
+            break;
+        Touch touch = touch_;
+        touch.target = listener->node;
+        if (!isLive(*listener) || !listener->touch.began || !listener->touch.began(touch))
+            continue;
+        claimants_.push_back(listener);
+        if (listener->touch.swallows)
+            break;
+    }
+}
+
+void Input::touchMove(Vec2 point) {
+    if (!fingerDown_)
+        return;
+    moveTouch(point);
+    for (const auto& listener : Listeners(claimants_))
+        if (enabled_)
+            notify(*listener, &TouchHandlers::moved);
+}
+
+void Input::touchUp(Vec2 point) {
+    if (!fingerDown_)
+        return;
+    moveTouch(point);
+    finishTouch(&TouchHandlers::ended);
+}
+
+void Input::touchCancel() {
+    finishTouch(&TouchHandlers::cancelled);
+}
+
+void Input::settle() {
+    if (!fingerDown_)
+        touchCancel();
+}
+
+void Input::moveTouch(Vec2 point) {
+    touch_.previous = std::exchange(touch_.position, point);
+}
+
+void Input::notify(const Listener& listener, Handler handler) const {
+    Touch touch = touch_;
+    touch.target = listener.node;
+    if (isLive(listener) && listener.touch.*handler)
+        (listener.touch.*handler)(touch);
+}
+
+void Input::finishTouch(Handler handler) {
+    fingerDown_ = false;
+    // Those that input is switched off before stay on the list for `settle`.
+    while (enabled_ && !claimants_.empty()) {
+        const std::shared_ptr<Listener> listener = claimants_.front();
+        claimants_.erase(claimants_.begin());
+        notify(*listener, handler);
+    }
+}
+
+} // namespace engine
