@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Sprite;
+
 /// A widget with a picture for each state and an optional title, anchored at its middle. It starts with the size of
 /// its normal picture, which is stretched to any other; without a picture it is as large as its title.
 class Button : public Widget {
@@ -15,6 +17,8 @@ public:
         return make<Button>(normal, pressed, disabled);
     }
     bool init(const Picture& normal = {}, const Picture& pressed = {}, const Picture& disabled = {});
+
+    Button();
 
     void setPressedPicture(const Picture& picture);
     /// See `Sprite::setSliced`.
@@ -33,6 +37,17 @@ public:
 
 protected:
     void onResize() override;
+    void onStateChanged() override;
+
+private:
+    void showPicture();
+    void fitToTitle();
+
+    Picture normalPicture_;
+    Picture pressedPicture_;
+    Picture disabledPicture_;
+    Sprite* sprite_;
+    Label* title_ = nullptr;
 };
 
 } // namespace engine

@@ -5,12 +5,16 @@
 
 namespace engine {
 
+class Sprite;
+
 /// A widget that shows a picture stretched over its size, anchored at its middle.
 class ImageView : public Widget {
 public:
     static ImageView* create(const Picture& picture = {}) { return make<ImageView>(picture); }
     static ImageView* createSliced(const Picture& picture, Size size);
     bool init(const Picture& picture = {});
+
+    ImageView();
 
     /// The widget takes the picture's size, unless it is sliced.
     void setPicture(const Picture& picture);
@@ -21,6 +25,10 @@ public:
 
 protected:
     void onResize() override;
+
+private:
+    Sprite* sprite_;
+    bool sliced_ = false;
 };
 
 } // namespace engine

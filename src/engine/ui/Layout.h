@@ -5,6 +5,9 @@
 
 namespace engine {
 
+class ColorLayer;
+class Sprite;
+
 /// A widget that holds other nodes, with an optional background. It is anchored at its bottom-left corner.
 class Layout : public Widget {
 public:
@@ -30,6 +33,14 @@ public:
 protected:
     void onResize() override;
     void onChildrenChanged() override;
+
+private:
+    ColorLayer* fill();
+    Sprite* backdrop();
+
+    Arrangement arrangement_ = Arrangement::Free;
+    ColorLayer* fill_ = nullptr;
+    Sprite* backdrop_ = nullptr;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Sprite;
+
 /// A sliced picture that fills a share of the widget's width from the left. It is anchored at its middle and starts
 /// empty.
 class LoadingBar : public Widget {
@@ -12,7 +14,9 @@ public:
     static LoadingBar* create(const Picture& picture) { return make<LoadingBar>(picture); }
     bool init(const Picture& picture);
 
-    float percent() const;
+    LoadingBar();
+
+    float percent() const { return percent_; }
     /// Kept within 0 to 100.
     void setPercent(float percent);
 
@@ -20,6 +24,12 @@ public:
 
 protected:
     void onResize() override;
+
+private:
+    void fitFill();
+
+    Sprite* fill_;
+    float percent_ = 0;
 };
 
 } // namespace engine

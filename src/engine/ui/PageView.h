@@ -2,6 +2,8 @@
 
 #include "engine/ui/ScrollView.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Pages of the view's size side by side. A drag or a flick turns them, and they snap to the middle.
@@ -22,15 +24,36 @@ public:
     /// The view places the page, whatever position it had.
     void addPage(Node* page);
     void removeAllPages();
-    int pageCount() const;
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// Null when there is no such page.
     Node* page(int index) const;
     /// -1 without pages.
-    int currentPageIndex() const;
+    int currentPageIndex() const { return current_; }
 
-    void setSnapDuration(float seconds);
+    void setSnapDuration(float seconds) { snapDuration_ = seconds; }
     void showDots(const Dots& dots);
     /// Called whenever the view comes to rest on a page after a drag, also on the page that it started from.
-    void setTurnHandler(std::function<void()> handler);
+    void setTurnHandler(std::function<void()> handler) { turnHandler_ = std::move(handler); }
+
+protected:
+    void onRelease(float velocity) override;
+    void onScroll() override;
+    void onRest() override;
+    void onResize() override;
+
+private:
+    void placePages();
+    void makeDots();
+    float currentOffset() const;
+    /// The offset counted in pages.
+    float place() const { return width() > 0 ? offset() / width() : 0; }
+
+    std::vector<Ref<Node>> pages_;
+    int current_ = -1;
+    float snapDuration_ = 0.3f;
+    std::optional<Dots> dots_;
+    Node* dotRow_ = nullptr;
+    std::function<void()> turnHandler_;
 };
 
 } // namespace engine
