@@ -22,7 +22,8 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Makes sure that the changes so far also survive a loss of power.
+    /// Makes sure that the changes so far also survive a loss of power. The waiting for the disk is done in the
+    /// background, and is over at the latest when the store is destroyed.
     void flush();
 
 private:

@@ -24,7 +24,7 @@ void logBrokenAsset(std::string_view name, std::string_view reason);
 using LogSink = std::function<void(const LogLine&)>;
 /// Sends the log to `sink`, one line at a time. An empty sink restores `printLogLine`.
 void setLogSink(LogSink sink);
-/// Prints to standard error. Debug lines show only when the environment has QUILLORA_DEBUG.
+/// Prints to standard error. Debug lines show only when the environment has LOG_DEBUG.
 void printLogLine(const LogLine& line);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
 
     /// Runs the completions that have arrived so far; those that arrive meanwhile wait for the next call.
     void deliver();
+    /// Blocks until there is something to deliver, or returns false at the deadline.
+    bool waitForCompletion(std::chrono::steady_clock::time_point deadline);
     /// Blocks until no work is queued or running.
     void waitUntilIdle();
     /// Waits for the work that is running and drops all else, completions too. Later tasks are ignored.

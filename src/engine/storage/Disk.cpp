@@ -1,0 +1,41 @@
+#include "engine/storage/Disk.h"
+
+#include "engine/system/Owned.h"
+
+#include <array>
+#include <cstdio>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+using File = Owned<std::FILE, std::fclose>;
+
+} // namespace
+
+std::optional<std::string> readFile(const std::string& path) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+        bytes.append(block.data(), count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes) {
+    const std::string draft = path + ".new";
+    File file(std::fopen(draft.c_str(), "wbe"));
+    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+           std::fclose(file.release()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+}
+
+void syncToDisk(const std::string& path) {
+    if (const File file{std::fopen(path.c_str(), "re")})
+        fsync(fileno(file.get()));
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files on the disk, by their paths.
+namespace engine {
+
+/// Empty when the path is not a file that can be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Writes beside the file and renames, so that a kill leaves the old or the new contents. Sets `errno` on failure.
+bool replaceFile(const std::string& path, std::string_view bytes);
+
+/// Waits until a file or folder is on the disk.
+void syncToDisk(const std::string& path);
+
+} // namespace engine

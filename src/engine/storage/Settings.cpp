@@ -1,0 +1,181 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/storage/Disk.h"
+#include "engine/system/Log.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/prettywriter.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <variant>
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, bool, std::string>;
+using Values = std::map<std::string, Value>;
+
+std::string textOf(const rapidjson::Value& json) {
+    return {json.GetString(), json.GetStringLength()};
+}
+
+std::optional<Values> parse(const std::string& text) {
+    rapidjson::Document json;
+    if (json.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() || !json.IsObject())
+        return std::nullopt;
+    Values values;
+    for (const auto& [name, value] : json.GetObject()) {
+        if (value.IsInt())
+            values[textOf(name)] = value.GetInt();
+        else if (value.IsBool())
+            values[textOf(name)] = value.GetBool();
+        else if (value.IsString())
+            values[textOf(name)] = textOf(value);
+        else
+            return std::nullopt;
+    }
+    return values;
+}
+
+std::string serialise(const Values& values) {
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(text);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), key.size());
+        if (const int* number = std::get_if<int>(&value))
+            writer.Int(*number);
+        else if (const bool* flag = std::get_if<bool>(&value))
+            writer.Bool(*flag);
+        else if (const std::string* string = std::get_if<std::string>(&value))
+            writer.String(string->data(), string->size());
+    }
+    writer.EndObject();
+    return std::string(text.GetString()) + '\n';
+}
+
+bool isPresent(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+/// Renames the file, never over one that was set aside earlier.
+bool setAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int number = 2; isPresent(aside); ++number)
+        aside = path + ".unreadable-" + std::to_string(number);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        logError("%s can't be read or set aside, so no settings will be saved", path.c_str());
+        return false;
+    }
+    logError("%s can't be read and is kept as %s", path.c_str(), aside.c_str());
+    return true;
+}
+
+} // namespace
+
+struct Settings::State {
+    std::string folder;
+    std::string path;
+    bool mayWrite = true;
+
+    std::mutex mutex;
+    Values values;
+    bool saved = true; ///< false after a write has failed
+
+    bool syncWanted = false;
+    std::condition_variable_any wake;
+    std::jthread syncer; ///< last, so that it ends before the rest goes
+
+    template <class T>
+    T get(const std::string& key, const T& fallback) {
+        const std::lock_guard lock(mutex);
+        const auto entry = values.find(key);
+        const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+
+    void set(const std::string& key, const Value& value) {
+        const std::lock_guard lock(mutex);
+        if (const auto entry = values.find(key); saved && entry != values.end() && entry->second == value)
+            return;
+        values[key] = value;
+        save();
+    }
+
+    void save() {
+        if (!mayWrite)
+            return;
+        const bool savedBefore = std::exchange(saved, replaceFile(path, serialise(values)));
+        if (savedBefore && !saved)
+            logError("can't save %s: %s", path.c_str(), std::strerror(errno));
+    }
+
+    /// Requests that arrive during one sync are all served by the next.
+    void syncOnRequest(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (wake.wait(lock, stop, [this] { return syncWanted; })) {
+            syncWanted = false;
+            lock.unlock();
+            syncToDisk(path);
+            syncToDisk(folder);
+            lock.lock();
+        }
+    }
+};
+
+Settings::Settings(const std::string& folder) : state_(std::make_unique<State>()) {
+    state_->folder = folder;
+    state_->path = std::filesystem::path(folder) / kFileName;
+    if (!isPresent(state_->path))
+        return;
+    if (auto values = parse(readFile(state_->path).value_or("")))
+        state_->values = std::move(*values);
+    else
+        state_->mayWrite = setAside(state_->path);
+}
+
+Settings::~Settings() = default;
+
+int Settings::getInt(const std::string& key, int fallback) const {
+    return state_->get(key, fallback);
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+    return state_->get(key, fallback);
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+    return state_->get(key, fallback);
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    state_->set(key, value);
+}
+
+void Settings::setBool(const std::string& key, bool value) {
+    state_->set(key, value);
+}
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    state_->set(key, value);
+}
+
+void Settings::flush() {
+    const std::lock_guard lock(state_->mutex);
+    if (!state_->saved)
+        state_->save();
+    state_->syncWanted = true;
+    if (!state_->syncer.joinable())
+        state_->syncer = std::jthread([state = state_.get()](std::stop_token stop) { state->syncOnRequest(stop); });
+    state_->wake.notify_one();
+}
+
+} // namespace engine
