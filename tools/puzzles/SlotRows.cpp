@@ -1,6 +1,7 @@
 #include "puzzles/SlotRows.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace puzzles {
@@ -42,21 +43,23 @@ Size slotSize(const std::vector<Row>& rows, const Panel& panel) {
     return std::ranges::all_of(rows, [&](const Row& row) { return row.width(slot) <= panel.width; }) ? slot : 0;
 }
 
-/// Larger slots first, then rows of more even width. Differences under half a point don't show.
-std::pair<Size, int> merit(const std::vector<Row>& rows) {
+/// Larger slots first, then fewer rows, then rows of more even width.
+using Merit = std::array<Size, 3>;
+
+Merit merit(const std::vector<Row>& rows) {
     const Size phone = slotSize(rows, kPhone);
     const Size tablet = slotSize(rows, kTablet);
     int unevenness = 0;
     for (const Row& row : rows)
         unevenness += row.units() * row.units();
-    return {phone > 0 && tablet > 0 ? (phone + tablet) / kPoint : 0, -unevenness};
+    return {phone > 0 && tablet > 0 ? (phone + tablet) / kPoint : 0, -std::ssize(rows), -unevenness};
 }
 
 } // namespace
 
 SlotRows SlotRows::balance(const std::vector<int>& lengths) {
     SlotRows best(lengths.size(), 0);
-    std::pair<Size, int> bestMerit{-1, 0};
+    Merit bestMerit{-1};
     std::vector<Row> rows;
     for (unsigned breaks = 0; breaks < 1u << (lengths.size() - 1); ++breaks) {
         const SlotRows candidate(lengths.size(), breaks);

@@ -1,0 +1,70 @@
+// The committed script in a real database, read back the way the game reads it.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace content {
+
+std::filesystem::path assetsFolder();
+std::string shippedScript();
+
+/// A database in memory on which the shipped script has run.
+class Database {
+public:
+    using Row = std::vector<std::string>;
+
+    Database();
+
+    /// Runs any number of statements and returns all their rows, NULL as an empty text. Throws on an error.
+    std::vector<Row> query(const std::string& sql);
+    /// The first column of every row.
+    std::vector<std::string> column(const std::string& sql);
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+};
+
+struct Language {
+    int id;
+    std::string code;
+    std::string dictionary;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Language& language) { return stream << language.code; }
+};
+
+inline const std::vector<Language> kLanguages{
+    {1, "en", "en_US"}, {2, "tr", "tr_TR"}, {3, "pt", "pt_BR"}, {4, "de", "de_DE"},
+    {5, "fr", "fr_FR"}, {6, "es", "es_ES"}, {7, "it", "it_IT"}, {8, "ru", "ru_RU"},
+};
+
+struct Word {
+    std::string text;
+    std::string category;
+    std::u32string letters;
+};
+
+struct Level {
+    std::string id;
+    int number;
+    std::u32string grid;
+    std::string rows;
+    std::vector<Word> words;
+};
+
+struct Pack {
+    std::string title;
+    int gridSize;
+    std::vector<Level> levels;
+};
+
+std::vector<Pack> loadPacks(Database& database, const Language& language);
+
+std::u32string decode(const std::string& utf8);
+
+} // namespace content
