@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace puzzles {
 namespace {
 
@@ -50,6 +53,24 @@ TEST(Generator, StopsAtABadTextFileWithFileAndLine) {
     for (const Mistake& mistake : mistakes)
         EXPECT_THAT([&] { Texts::parse(SourceFile("en.txt", mistake.content)); },
                     ThrowsMessage<ContentError>(StartsWith(mistake.message)));
+}
+
+TEST(Generator, KeepsUnwantedWordsOffTheBoards) {
+    std::ostringstream words;
+    words << std::ifstream(content::assetsFolder() / "words/en.txt").rdbuf() << "[!unwanted]\nERE\n";
+    const auto edition = Edition::make(kLocales[0], SourceFile("en.txt", words.str()),
+                                       SourceFile::read(content::assetsFolder() / "texts/en.txt"));
+    for (std::size_t pack = 0; pack < kPacks.size(); ++pack) {
+        const int size = kPacks[pack].gridSize;
+        for (const Level& level : edition.packs[pack]) {
+            std::vector<std::string> rowsAndColumns(2 * size);
+            for (int i = 0; i < size * size; ++i) {
+                rowsAndColumns[i / size] += level.grid[i];
+                rowsAndColumns[size + i % size] += level.grid[i];
+            }
+            EXPECT_THAT(rowsAndColumns, testing::Each(testing::Not(testing::HasSubstr("ERE"))));
+        }
+    }
 }
 
 TEST(Generator, BreaksRowsWhereTheSlotsComeOutLargest) {

@@ -1,5 +1,5 @@
-#include "ShippedContent.h"
 #include "puzzles/Script.h"
+#include "ShippedContent.h"
 
 #include <gmock/gmock.h>
 

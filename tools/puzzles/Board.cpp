@@ -68,6 +68,21 @@ std::vector<Path> Board::trace(const Letters& letters) const {
     return found;
 }
 
+bool Board::shows(const Letters& letters) const {
+    const auto readsFrom = [&](Cell cell, int step) {
+        for (const char letter : letters) {
+            if (cells[cell] != letter)
+                return false;
+            cell += step;
+        }
+        return true;
+    };
+    for (Cell cell = cellAt(0, 0); cell < cellAt(size, 0); ++cell)
+        if (readsFrom(cell, kStride) || readsFrom(cell, -1))
+            return true;
+    return false;
+}
+
 void Board::follow(Cell cell, const Letters& letters, Path& path, std::vector<Path>& found) const {
     if (cells[cell] != letters[path.size()] || std::ranges::count(path, cell) > 0)
         return;

@@ -93,7 +93,10 @@ std::optional<LevelMaker::Draft> LevelMaker::layWords(int gridSize, const std::v
     for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
         const auto& candidates = pool.available(static_cast<int>(path->size()));
         const auto chosen = std::ranges::find_if(candidates, [&](const Word* word) {
-            return !repeatsClue(*word, draft) && isFair(*word, draft.board.with(*path, word->letters), draft.board);
+            if (repeatsClue(*word, draft))
+                return false;
+            const Board board = draft.board.with(*path, word->letters);
+            return isFair(*word, board, draft.board) && isDecent(board);
         });
         if (chosen == candidates.end())
             return std::nullopt;
@@ -114,6 +117,10 @@ bool LevelMaker::isFair(const Word& word, const Board& before, const Board& afte
     const auto misleads = [&](const Word* other) { return other != &word && !before.trace(other->letters).empty(); };
     return std::ranges::all_of(before.trace(word.letters), leadsOn) &&
            std::ranges::none_of(wordsByClue.at({word.category, word.length()}), misleads);
+}
+
+bool LevelMaker::isDecent(const Board& board) const {
+    return std::ranges::none_of(list.unwanted(), [&](const Letters& letters) { return board.shows(letters); });
 }
 
 bool LevelMaker::isWorthPlaying(const Draft& draft, int gridSize) const {

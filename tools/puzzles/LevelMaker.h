@@ -45,6 +45,7 @@ private:
     std::optional<Draft> layWords(int gridSize, const std::vector<Path>& paths) const;
     bool repeatsClue(const Word& word, const Draft& draft) const;
     bool isFair(const Word& word, const Board& before, const Board& after) const;
+    bool isDecent(const Board& board) const;
     bool isWorthPlaying(const Draft& draft, int gridSize) const;
     Level accept(const Draft& draft);
 

@@ -7,6 +7,8 @@
 namespace puzzles {
 namespace {
 
+constexpr std::string_view kUnwantedHeading = "!unwanted";
+
 std::vector<std::string> splitCharacters(std::string_view utf8) {
     std::vector<std::string> characters;
     for (const char byte : utf8) {
@@ -28,7 +30,10 @@ WordList::WordList(const SourceFile& file, std::string_view alphabet) : alphabet
             for (std::string text; stream >> text;) {
                 if (const auto [earlier, isNew] = lineOfWord.emplace(text, line.number); !isNew)
                     file.fail(line, text + " already stands on line " + std::to_string(earlier->second));
-                all.push_back({text, category.heading.text, encode(text, file, line)});
+                if (category.heading.text == kUnwantedHeading)
+                    rude.push_back(encode(text, file, line));
+                else
+                    all.push_back({text, category.heading.text, encode(text, file, line)});
             }
         }
     }

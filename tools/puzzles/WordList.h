@@ -29,6 +29,8 @@ public:
     WordList(const SourceFile& file, std::string_view alphabet);
 
     const std::vector<Word>& words() const { return all; }
+    /// What stands under "[!unwanted]": no puzzle words, but rude ones that a board must not show by chance.
+    const std::vector<Letters>& unwanted() const { return rude; }
     /// The letters as UTF-8.
     std::string spell(const Letters& letters) const;
 
@@ -37,6 +39,7 @@ private:
 
     std::vector<std::string> alphabet;
     std::vector<Word> all;
+    std::vector<Letters> rude;
 };
 
 } // namespace puzzles
