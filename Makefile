@@ -1,0 +1,32 @@
+# Thin commands over the CMake presets. Each first installs the Debian packages that it is missing.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
+
+.PHONY: build play test format check-format
+.NOTPARALLEL:
+
+## The optimised game and its tools, in build/release/bin/.
+build:
+	@scripts/install-packages play
+	cmake --preset release --log-level=WARNING
+	cmake --build --preset release --parallel $(JOBS)
+
+## Builds the game and opens it. Options go in ARGS: make play ARGS="--language de"
+play: build
+	build/release/bin/quillora $(ARGS)
+
+## All tests, under ASan and UBSan. They need no display, GPU or sound card.
+test:
+	@scripts/install-packages play test
+	cmake --preset sanitize --log-level=WARNING
+	cmake --build --preset sanitize --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --timeout 600
+
+format:
+	@scripts/install-packages format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages format
+	@clang-format --dry-run --Werror $(SOURCES)

@@ -1,0 +1,89 @@
+#include "desktop/DesktopHost.h"
+
+#include "core/AppConfig.h"
+#include "engine/system/FatalError.h"
+#include "engine/system/Log.h"
+#include "engine/system/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace desktop {
+namespace {
+
+constexpr const char* kFallbackLanguage = "en";
+
+std::string environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+fs::path userDataFolder() {
+    if (const fs::path dataHome = environment("XDG_DATA_HOME"); dataHome.is_absolute())
+        return dataHome / "quillora";
+    const fs::path home = environment("HOME");
+    if (home.empty())
+        throw engine::FatalError("there is no home folder to save the game in: name one with --data-dir");
+    return home / ".local/share/quillora";
+}
+
+std::string makeWritable(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        throw engine::FatalError("can't save the game in " + folder.string() + ": " + error.message());
+    return fs::absolute(folder) / "";
+}
+
+/// Takes "pt" from a locale such as "pt_BR.UTF-8", or from the first of a list such as "pt_BR:en".
+std::string languageOf(const std::string& locale) {
+    const std::string language = locale.substr(0, locale.find_first_of("_.@:-"));
+    return language.size() == 2 ? language : kFallbackLanguage;
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(Options options)
+    : options_(std::move(options)),
+      writablePath_(makeWritable(options_.dataDir.empty() ? userDataFolder() : fs::path(options_.dataDir))) {}
+
+std::unique_ptr<engine::View> DesktopHost::createView(const std::string& title, const engine::SurfaceFormat& format) {
+    return engine::openWindow({.title = title, .format = format, .size = options_.size});
+}
+
+std::unique_ptr<engine::AudioDevice> DesktopHost::openAudio() {
+    return engine::openMixer();
+}
+
+std::string DesktopHost::installPath() const {
+    // A build keeps the game's files beside the program; an installation keeps them in its data folder.
+    std::error_code ignored;
+    const fs::path beside = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = (beside / QUILLORA_DATA_FROM_BIN).lexically_normal();
+    const bool isInstalled = !fs::exists(beside / AppConfig::kFileName, ignored) && fs::exists(installed, ignored);
+    return (isInstalled ? installed : beside) / "";
+}
+
+std::string DesktopHost::languageCode() const {
+    if (!options_.language.empty())
+        return options_.language;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string locale = environment(variable); !locale.empty())
+            return languageOf(locale);
+    }
+    return kFallbackLanguage;
+}
+
+void DesktopHost::openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engine::logError("can't open %s: %s", url.c_str(), SDL_GetError());
+}
+
+} // namespace desktop

@@ -1,0 +1,40 @@
+#include "desktop/Play.h"
+
+#include "core/GameApplication.h"
+#include "desktop/DesktopHost.h"
+#include "engine/system/FatalError.h"
+#include "engine/system/MainLoop.h"
+#include "engine/system/Runtime.h"
+
+#include <csignal>
+
+namespace desktop {
+namespace {
+
+/// The application object, for as long as this lives.
+struct StartedApplication {
+    GameApplication& app = startApplication();
+    ~StartedApplication() { endApplication(); }
+};
+
+void quitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // As under nohup: a signal that the parent had us ignore stays ignored.
+        if (std::signal(signal, [](int) { engine::quitMainLoop(); }) == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+    }
+}
+
+} // namespace
+
+void play(const Options& options) {
+    quitOnSignals();
+    DesktopHost host(options);
+    engine::Runtime runtime(host);
+    const StartedApplication started;
+    if (!runtime.launch(started.app))
+        throw engine::FatalError("the game could not be launched");
+    engine::runMainLoop(runtime, started.app);
+}
+
+} // namespace desktop
