@@ -1,0 +1,66 @@
+#include "platform/IAP_Node.h"
+
+#include "engine/render/Pictures.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPollTimer = "payment";
+constexpr float kPollInterval = 0.1f;
+constexpr float kSpinTime = 0.1f;
+constexpr float kSpinDegrees = 20;
+
+Weak<IAP_Node> waitingNode;
+
+} // namespace
+
+bool IAP_Node::isPurchaseRunning() {
+    return static_cast<bool>(waitingNode);
+}
+
+void IAP_Node::BuyProduct(const std::string& id) {
+    if (isPurchaseRunning()) {
+        if (waitingNode.get() != this)
+            removeFromParent();
+        return;
+    }
+
+    message.clear();
+    productId = id;
+    if (!ObjCalls::BuyProductIdentifier(id)) {
+        finish(PaymentState::Failed, "Product Error");
+        return;
+    }
+
+    state = PaymentState::Idle;
+    waitingNode = this;
+    startTimer(kPollTimer, kPollInterval, [this] { IAP_CheckStatus(); });
+    showSpinner();
+    listenToTouches(TouchHandlers::swallowAll());
+}
+
+void IAP_Node::IAP_CheckStatus() {
+    const PaymentState reported = ObjCalls::GetPaymentState();
+    if (reported == PaymentState::Pending)
+        return;
+    stopTimer(kPollTimer);
+    waitingNode = nullptr;
+    finish(reported, reported == PaymentState::Failed ? ObjCalls::GetPaymentLastError() : "");
+}
+
+void IAP_Node::showSpinner() {
+    Sprite* spinner = Sprite::create(sheetFrame("loading_circle.png"));
+    spinner->setPosition(visibleSize().centre());
+    spinner->run(forever(rotateBy(kSpinTime, kSpinDegrees)));
+    addChild(spinner);
+}
+
+void IAP_Node::finish(PaymentState outcome, std::string reason) {
+    state = outcome;
+    message = std::move(reason);
+    notifications().post(kFinished, this);
+}

@@ -1,0 +1,33 @@
+#include "platform/SDK.h"
+
+#include "core/AppConfig.h"
+#include "core/ConfigManager.h"
+#include "platform/ObjCalls.h"
+
+bool SDK::isConnected() {
+    return ObjCalls::IsConnectionAvailable();
+}
+
+std::string SDK::getDeviceId() {
+    return ObjCalls::GetDeviceID();
+}
+
+void SDK::openRateUs() {
+    ObjCalls::OpenURL("market://details?id=" + ObjCalls::GetPackageName());
+}
+
+void SDK::sendSupportEmail() {
+    ObjCalls::SendMailTo(AppConfig::supportAddress, buildEmailBodyText());
+}
+
+std::string SDK::buildEmailBodyText() {
+    std::string body = "Please type your request below this line:\n\n\n\n";
+    body += "Game: Quillora\n";
+    body += "Version: " + getAppVersion() + "\n";
+    body += "Game Language: " + ConfigManager::locale.code + "\n";
+    return body;
+}
+
+void SDK::showMoreGames() {
+    ObjCalls::ShowMoreApps();
+}
