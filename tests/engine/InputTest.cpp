@@ -1,0 +1,86 @@
+#include "engine/input/Input.h"
+#include "support/Fixtures.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class InputTest : public EngineTest {
+protected:
+    /// A node that claims every touch and notes each phase under its name.
+    Node* addListener(const std::string& name, int z, bool swallows = false) {
+        Node* node = add(Node::create(), z);
+        node->setName(name);
+        const auto note = [this](const char* phase) {
+            return [=, this](const Touch& touch) {
+                heard.push_back(touch.target->name() + ' ' + phase);
+                if (heard.back() == switchesOffAt)
+                    input().setEnabled(false);
+                return true;
+            };
+        };
+        node->listenToTouches({note("began"), note("moved"), note("ended"), note("cancelled"), swallows});
+        return node;
+    }
+
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+
+    std::vector<std::string> heard;
+    std::string switchesOffAt;
+};
+
+TEST_F(InputTest, TouchesGoFromTheFrontUntilOneSwallows) {
+    addListener("back", 0);
+    addListener("front", 2);
+    addListener("middle", 1, true);
+    down({1, 1});
+    move({2, 2});
+    up({2, 2});
+    EXPECT_THAT(heard, ElementsAre("front began", "middle began", "front moved", "middle moved", "front ended",
+                                   "middle ended"));
+}
+
+TEST_F(InputTest, SwitchingOffDropsTheRestOfADeliveryAndCancelsItLater) {
+    addListener("back", 0);
+    addListener("front", 1);
+    switchesOffAt = "front ended";
+    tap(Vec2{1, 1});
+    tap(Vec2{1, 1});
+    step();
+    EXPECT_THAT(takeHeard(), ElementsAre("front began", "back began", "front ended"));
+
+    input().setEnabled(true);
+    step();
+    EXPECT_THAT(takeHeard(), ElementsAre("back cancelled"));
+    move({2, 2});
+    up({2, 2});
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(InputTest, ARemovedNodeHearsNoMoreOfItsTouch) {
+    Node* node = addListener("node", 0);
+    down({1, 1});
+    node->removeFromParent();
+    step();
+    up({1, 1});
+    EXPECT_THAT(heard, ElementsAre("node began"));
+}
+
+TEST_F(InputTest, KeysAndEventsObeyTheSwitch) {
+    Node* node = add(Node::create());
+    node->listenToKeys([&](Key key) { heard.emplace_back(key == Key::Back ? "back" : "other"); });
+    node->listenToEvent("news", [&] { heard.emplace_back("news"); });
+    for (const bool enabled : {false, true}) {
+        input().setEnabled(enabled);
+        back();
+        input().raise("news");
+        input().raise("other news");
+    }
+    input().removeListeners("news");
+    input().raise("news");
+    EXPECT_THAT(heard, ElementsAre("back", "news"));
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "support/GameHarness.h"
+
+#include "core/ConfigManager.h"
+#include "core/GameApplication.h"
+#include "core/GameData.h"
+#include "core/Language.h"
+#include "core/SoundManager.h"
+#include "core/SqliteManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Settings.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Runtime.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+/// Puts the game's static state back to that of a new process.
+void forgetLastRun() {
+    ConfigManager::locale = {};
+    GameData::mainListData.clear();
+    GameData::setMainListDataIndex(0);
+    GameData::selectedSubCategoryItem = {};
+    GameData::clearWords();
+}
+
+} // namespace
+
+GameHarness::~GameHarness() {
+    GameHarness::shutDown();
+}
+
+void GameHarness::launch() {
+    shutDown();
+    forgetLastRun();
+    Harness::launch(startApplication());
+}
+
+bool GameHarness::launchToStartScreen() {
+    launch();
+    step();
+    return awaitInput();
+}
+
+void GameHarness::launchBlank() {
+    launch();
+    stage().run(Scene::create());
+    stage().settle();
+    input().setEnabled(true);
+    for (const std::string sheet : {"preload", "main", "countries", "game_scene"})
+        pictures().addSheet(sheet + ".plist", sheet + ".png");
+    SqliteManager::init();
+    SoundManager::init();
+    Language::checkLanguage();
+    SqliteManager::getMainList(GameData::mainListData);
+}
+
+void GameHarness::shutDown() {
+    if (Runtime::exists())
+        endApplication();
+    Harness::shutDown();
+}
+
+void GameHarness::makeReturningPlayer() {
+    Settings(dataDir()).setBool("VIEWED_TUTORIAL", true);
+    storeSetting("last_login", std::to_string(nowSeconds()));
+    storeSetting("days_in_a_row", 1);
+}
+
+void GameHarness::storeSetting(const std::string& key, int value) {
+    Settings(dataDir()).setInt(key, value);
+}
+
+void GameHarness::storeSetting(const std::string& key, const std::string& value) {
+    Settings(dataDir()).setString(key, value);
+}
+
+std::string GameHarness::sql(const std::string& statements) const {
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2((dataDir() + "words.db").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(handle, &sqlite3_close);
+    std::optional<std::string> first;
+    const auto takeFirst = [](void* context, int /*columns*/, char** values, char** /*names*/) {
+        auto& result = *static_cast<std::optional<std::string>*>(context);
+        if (!result)
+            result = values[0] ? values[0] : "";
+        return 0;
+    };
+    if (sqlite3_exec(handle, statements.c_str(), takeFirst, &first, nullptr) != SQLITE_OK)
+        throw std::runtime_error(statements + ": " + sqlite3_errmsg(handle));
+    return first.value_or("");
+}

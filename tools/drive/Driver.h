@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+class GameHarness;
+
+/// Carries out one line of commands on the running game and returns the answer, one line of JSON.
+std::string drive(GameHarness& game, const std::string& line);

@@ -1,0 +1,57 @@
+#include "Driver.h"
+
+#include "support/GameHarness.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kCommands = R"(Commands, one a line; X and Y are pixels from the top left:
+  step N          advance N frames of 1/60 s
+  clock SECONDS   move the wall clock
+  down X Y | move X Y | up X Y | back
+  shot FILE       draw, and write a PNG
+  tree            list the visible nodes)";
+
+engine::Size parseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &extra) != 2 || width < 1 || height < 1)
+        throw CLI::ValidationError("--size", "expected WxH, such as 1080x1920");
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        HarnessOptions options{.printsLog = true};
+        CLI::App app("Runs Quillora off screen on a stepped clock, and answers each command with a line of JSON.");
+        app.footer(kCommands);
+        app.add_option("--data-dir", options.dataDir, "Folder for saves (default: a temporary one)");
+        app.add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.screen = parseSize(text); }, "Screen in pixels, as WxH");
+        app.add_option("--language", options.language, "The device's language code");
+        app.add_option("--cutout", options.cutout, "Pixels of a display cut-out")->check(CLI::NonNegativeNumber);
+        app.add_option("--seed", options.seed, "Seed of all randomness");
+        app.add_option("--now", options.now, "The wall clock at launch, in Unix seconds");
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::Success& help) {
+            return app.exit(help);
+        }
+
+        GameHarness game(options);
+        game.launch();
+        for (std::string line; std::getline(std::cin, line);)
+            std::cout << drive(game, line) << std::endl;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "quillora-drive: " << error.what() << '\n';
+        return 1;
+    }
+}
