@@ -30,10 +30,9 @@ TEST_F(ActionTest, StepsFollowOneAnotherOnTimeAndEndExactly) {
 
 TEST_F(ActionTest, EasingsHaveTheirKnownValues) {
     const std::pair<Ease, float> quarterWay[] = {
-        {Ease::SineIn, 0.0761f},     {Ease::SineOut, 0.3827f},      {Ease::QuadIn, 0.0625f},
-        {Ease::CubicOut, 0.5781f},   {Ease::CubicInOut, 0.0625f},   {Ease::QuintOut, 0.7627f},
-        {Ease::ExpoInOut, 0.01562f}, {Ease::CircOut, 0.6614f},      {Ease::BackIn, -0.0641f},
-        {Ease::BackOut, 0.8174f},    {Ease::BackInOut, -0.09968f}};
+        {Ease::SineIn, 0.0761f},     {Ease::SineOut, 0.3827f},  {Ease::QuadIn, 0.0625f},     {Ease::CubicOut, 0.5781f},
+        {Ease::CubicInOut, 0.0625f}, {Ease::QuintOut, 0.7627f}, {Ease::ExpoInOut, 0.01562f}, {Ease::CircOut, 0.6614f},
+        {Ease::BackIn, -0.0641f},    {Ease::BackOut, 0.8174f},  {Ease::BackInOut, -0.09968f}};
     for (const auto& [ease, value] : quarterWay)
         EXPECT_NEAR(applyEase(ease, 0.25f), value, 1e-4) << static_cast<int>(ease);
 }
@@ -41,8 +40,9 @@ TEST_F(ActionTest, EasingsHaveTheirKnownValues) {
 TEST_F(ActionTest, AnEasingBendsAWholeSequence) {
     float value = 0;
     int calls = 0;
-    add(Node::create())
-        ->run(eased(Ease::SineOut, sequence(tween(1, 0, 1, [&](float v) { value = v; }), call([&] { ++calls; }))));
+    add(Node::create())->run(eased(Ease::SineOut, sequence(tween(1, 0, 1, [&](float v) { value = v; }), call([&] {
+                                                               ++calls;
+                                                           }))));
     step(20);
     EXPECT_NEAR(value, 0.5f, 1e-3);
     step(45);

@@ -20,10 +20,10 @@ inline constexpr engine::Size kPhone{1080, 1920};
 inline constexpr engine::Size kTablet{1536, 2048};
 
 struct HarnessOptions {
-    std::string dataDir = {};    ///< empty for a temporary folder that goes with the harness
+    std::string dataDir = {};     ///< empty for a temporary folder that goes with the harness
     engine::Size screen = kPhone; ///< in pixels
-    float cutout = 0;            ///< in pixels
-    std::string language = "en"; ///< the device's
+    float cutout = 0;             ///< in pixels
+    std::string language = "en";  ///< the device's
     std::uint32_t seed = 1;
     std::int64_t now = 1'800'000'000; ///< Unix seconds
     bool printsLog = false;

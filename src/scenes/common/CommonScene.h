@@ -1,0 +1,100 @@
+#pragma once
+
+#include "board/ParticleEmitter.h"
+#include "core/DailyRewardManager.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+#include <deque>
+
+class BackNavigator;
+class DailyRewardDialog;
+class DynamicBackground;
+class LevelView;
+class LocaleAware;
+class MainMenu;
+class StoreView;
+class TopPanel;
+class TopPanelGameProgressState;
+class TutorialView;
+
+/// The root of every screen. It holds what they share: the play and menu buttons, the top panel's buttons, the back
+/// stack of overlays, the dialogs, and the coins that purchases, videos and daily rewards pay.
+class CommonScene : public engine::ColorLayer {
+public:
+    bool init();
+
+    /// Into `parent`, or into the screen itself when that is null.
+    virtual void setPlayBtn(engine::Node* parent);
+    virtual void onBackPressed() {}
+    virtual void setMenuBtn();
+    /// The side menu calls this when it has closed.
+    virtual void clearMenu();
+
+    void handleMenuBtnStates(engine::TouchPhase phase) const;
+    /// Opens the side menu, or closes it when it is open.
+    void openMenu(LocaleAware* screen);
+    /// The height at which the menu button rests in the footer.
+    float menuBtnRestY() const;
+
+    void setPlusButtonListener();
+    void setHowToPlayButtonListener();
+    void setRewardedVideoButtonListener();
+    void checkRewardVideoReady(float seconds);
+
+    void onVideoReward(engine::Node* sender);
+    void onIapCallback(engine::Node* sender);
+    void rewardedVideoCompleted(bool rewarded);
+    void animateVideoCoinReward();
+
+    /// Shows the dialog when a reward is due. True when one is open now.
+    bool openDailyRewardDialog();
+    void rewardCollectClicked();
+    void openStoreView();
+    void openHowToPlayView();
+    /// Replaces a toast that is already up.
+    void showToast(const std::string& text);
+    void removeTutorial();
+
+    /// Both as fractions of the screen.
+    float calculateStoreViewSize() const;
+    engine::Size calculateHowToPlaySize() const;
+
+    void setBackground(const std::string& file);
+    void setLogoScaled() const;
+    /// The state of a top panel that shows the game's progress; null for any other.
+    TopPanelGameProgressState* progressState() const;
+
+    /// The tutorials are done; a copy of the stored setting.
+    static inline bool tutorial_viewed = false;
+
+    engine::Weak<DynamicBackground> dynamicBackground;
+    engine::Weak<engine::Layout> contentLayout;
+    engine::Weak<engine::Button> playBtn;
+    engine::Weak<engine::Button> menuBtn;
+    engine::Weak<TopPanel> topPanel;
+    engine::Weak<StoreView> storeView;
+    engine::Weak<MainMenu> mainMenu;
+    /// The size of one hint button, which the footer's layout rests on.
+    engine::Size footerSize;
+    /// The overlays that are up, the newest last. They add and remove themselves.
+    std::deque<BackNavigator*> backStack;
+    engine::Weak<LevelView> levelView;
+    ParticleEmitter emitter;
+    engine::Weak<engine::ImageView> playIcon;
+    engine::Weak<engine::Sprite> closeIcon;
+    std::vector<engine::Picture> closeIconFrames;
+    engine::Weak<TutorialView> tutorial;
+    engine::Weak<DailyRewardDialog> dailyRewardDialog;
+    DailyRewardManager dailyRewardManager;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+    /// Hands the back key to the newest overlay. False when there is none.
+    bool navigateOverlayBack();
+};
