@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+/// `day` is from 1 to 7 when a reward is to be shown, else -1.
+using DailyRewardCallback = std::function<void(bool show, int day, std::uint64_t lastLogin)>;
+
+/// Decides whether a daily reward is due and for which day of the streak. One is due 24 hours after the last was
+/// collected; after 48 hours the streak starts again. The fields describe the last check.
+class DailyRewardManager {
+public:
+    /// The coins of the days 1 to 7.
+    static constexpr std::array<int, 7> rewardAmount{1, 3, 5, 7, 9, 11, 13};
+
+    std::int64_t lastLogin = 0; ///< when the last reward was collected, in Unix seconds; 0 for never
+    int days_in_a_row = 0;      ///< the day of the reward that is due, else the stored streak
+    bool open_reward_flag = false;
+    engine::Node* scene = nullptr;
+    DailyRewardCallback callback;
+
+    /// Calls `callback` once, before it returns.
+    void checkDailyReward(const DailyRewardCallback& callback, engine::Node* scene);
+    /// Reads the stored streak, decides, and tells the callback.
+    void parseDailyRewardJson();
+    /// Records that the reward was collected. The caller pays it.
+    void updateDailyRewardLastLogin();
+};

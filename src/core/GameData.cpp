@@ -1,0 +1,44 @@
+#include "core/GameData.h"
+
+#include "core/SqliteManager.h"
+
+#include <algorithm>
+
+void GameData::setSubCategoryItem(SubCategoryItem item) {
+    selectedSubCategoryItem = std::move(item);
+    solvedSubCategoryBefore = selectedSubCategoryItem.solved != 0;
+    wordsToFind = SqliteManager::getWordsOfSubCategory(selectedSubCategoryItem.id);
+    currentWordIndex = 0;
+}
+
+void GameData::clearSubCategoryItem() {
+    selectedSubCategoryItem.gridText.clear();
+    selectedSubCategoryItem.rows.clear();
+}
+
+void GameData::clearWords() {
+    wordsToFind.clear();
+}
+
+MainCategoryItem* GameData::getMainCategoryItem() {
+    if (mainListData.empty()) {
+        static MainCategoryItem standIn;
+        standIn = {};
+        return &standIn;
+    }
+    return &mainListData[std::min<std::size_t>(mainListDataIndex, mainListData.size() - 1)];
+}
+
+bool GameData::isSubCategoryCompletelySolved([[maybe_unused]] Grid* grid) {
+    // PENDING(Grid): && grid->isSubCategoryCompletelySolved()
+    return std::ranges::all_of(wordsToFind, &Word::solved);
+}
+
+bool GameData::isMainCategoryCompletelySolved() {
+    const MainCategoryItem* pack = getMainCategoryItem();
+    return pack->completed == pack->total;
+}
+
+bool GameData::isGameCompletelySolved() {
+    return std::ranges::all_of(mainListData, [](const MainCategoryItem& pack) { return pack.completed >= pack.total; });
+}

@@ -1,0 +1,49 @@
+#include "core/Language.h"
+
+#include "core/ConfigManager.h"
+#include "core/SqliteManager.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Host.h"
+#include "engine/system/Log.h"
+
+#include <algorithm>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFallbackLocaleId = 1;
+
+void shuffle(std::vector<std::string>& texts) {
+    std::minstd_rand generator(static_cast<std::uint32_t>(nowMicros()));
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+        texts[i].swap(texts[std::uniform_int_distribution(i, texts.size() - 1)(generator)]);
+}
+
+} // namespace
+
+void Language::checkLanguage() {
+    Locale locale = SqliteManager::getSelectedLocale();
+    logDebug("selected locale id:%d", locale.id);
+    if (locale.id == 0) {
+        const Locale ofDevice = SqliteManager::getLocaleByCode(host().languageCode().c_str());
+        SqliteManager::setSelectedLocale(std::max(ofDevice.id, kFallbackLocaleId));
+        locale = SqliteManager::getSelectedLocale();
+    }
+    ConfigManager::locale = locale;
+    init();
+    feedbackIndex = 0;
+    shuffle(feedbackList);
+}
+
+void Language::init() {
+    SqliteManager::fetchLanguage(ConfigManager::locale, map, feedbackList);
+}
+
+std::string Language::getFeedbackText() {
+    if (feedbackList.empty())
+        return {};
+    feedbackIndex = (feedbackIndex + 1) % static_cast<int>(feedbackList.size());
+    return feedbackList[feedbackIndex];
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Records.h"
+
+#include <map>
+
+struct sqlite3;
+
+/// The word database: the puzzles and texts, and the player's progress and choices. Each operation opens the file and
+/// closes it again, and no two may overlap. One that fails returns an empty or zero result and never throws.
+class SqliteManager {
+public:
+    static constexpr const char* kFileName = "words.db";
+
+    /// Creates or upgrades the database.
+    static void init();
+    /// Runs a script of the resources in one transaction. A missing or empty one fails.
+    static bool executeSqlScriptFromFile(const std::string& path);
+
+    /// Replaces `list` with the packs of `ConfigManager::locale`, in view order.
+    static void getMainList(std::vector<MainCategoryItem>& list);
+    /// Appends the pack's levels, with only `solved` and `gridText` filled in.
+    static void getSubList(int mainCatId, std::vector<SubCategoryItem>& list);
+    /// Leaves `item` alone when there is no such level.
+    static void getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item);
+    static std::vector<Word> getWordsOfSubCategory(int subCatId);
+    static std::string getIconPath(int mainCatId);
+    /// The highest id of the language's packs: 0 when it has none, -1 on failure.
+    static int getFinalMainId(int localeId);
+
+    static void persistHintCountForWord(int wordId, int hintCount, bool locHint);
+    static void persistNextHintWordIndex(int subCatId, unsigned index);
+    static void updateSolved(int subCatId);
+    static void setWordSolved(int wordId);
+
+    /// The id and flag of every other language, the highest id first.
+    static std::vector<Locale> getFlags(int exceptLocaleId);
+    /// Without the logo.
+    static Locale getLocaleByCode(const char* code);
+    static Locale getSelectedLocale();
+    static void setSelectedLocale(int localeId);
+    static std::string getLogoPathForPreload();
+    /// Writes the language's texts over those in `labels`, and replaces `feedback`.
+    static void fetchLanguage(const Locale& locale, std::map<int, std::string>& labels,
+                              std::vector<std::string>& feedback);
+
+    static bool madeAReview();
+    static void setMadeAReview();
+    static void setRate(int rated);
+
+    static int getSoundMuted();
+    static void setSoundMute(int muted);
+    static void toggleSoundMute();
+
+    /// Runs one statement and returns the number of rows that it changed.
+    static int update(const char* sql);
+
+private:
+    friend class Query;
+
+    static void open();
+    static void close();
+
+    static inline sqlite3* _db = nullptr;
+};

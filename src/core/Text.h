@@ -1,0 +1,89 @@
+#pragma once
+
+/// The numbers of the interface texts, for `Language::getLabel`. assets/texts/en.txt says how long each may be.
+namespace Text {
+
+// Answers and buttons used in several places
+inline constexpr int kYes = 74;
+inline constexpr int kNo = 75;
+inline constexpr int kBack = 27;
+inline constexpr int kLevel = 5;
+
+// Toasts
+inline constexpr int kNoVideo = 1;
+inline constexpr int kNoWordTraceable = 30;
+inline constexpr int kNothingToReveal = 31;
+inline constexpr int kNoConnection = 34;
+inline constexpr int kStoreUnavailable = 36;
+
+// Hint buttons
+inline constexpr int kHintWordAndPlace = 2;
+inline constexpr int kHintWholeWord = 3;
+inline constexpr int kHintOneLetter = 4;
+
+// Side menu and its pages
+inline constexpr int kSettings = 11;
+inline constexpr int kSound = 12;
+inline constexpr int kLanguage = 13;
+inline constexpr int kRateGame = 28;
+inline constexpr int kContactUs = 29;
+inline constexpr int kHelpCentre = 60;
+inline constexpr int kHelpDocument = 62; ///< JSON
+inline constexpr int kMoreGames = 63;
+inline constexpr int kPrivacyPolicy = 64;
+inline constexpr int kHelpHeader = 79;
+inline constexpr int kSoundEffects = 80;
+inline constexpr int kPrivacySettings = 88;
+
+// Rating panel
+inline constexpr int kRateEnjoying = 14;
+inline constexpr int kRateAskRating = 15;
+inline constexpr int kRateNotReally = 16;
+inline constexpr int kRateAskReview = 17;
+inline constexpr int kRateNoThanks = 19;
+inline constexpr int kRateYesGladly = 59;
+
+// Celebrations
+inline constexpr int kLevelComplete = 20;
+inline constexpr int kLevelSolvedAgain = 21;
+inline constexpr int kCongratulations = 22;
+inline constexpr int kNextPack = 23;
+inline constexpr int kPackFinished = 24; ///< "%" stands for the pack's title
+inline constexpr int kBonus = 25;
+inline constexpr int kAllPacksFinished = 35;
+inline constexpr int kPlay = 78;
+
+// Coin store
+inline constexpr int kPopular = 32;
+inline constexpr int kBestValue = 33;
+inline constexpr int kCoinStore = 56;
+inline constexpr int kBonusCoins = 58; ///< "%" stands for a number
+
+// Daily reward
+inline constexpr int kDailyReward = 37;
+inline constexpr int kComeBackDaily = 38;
+inline constexpr int kDay = 39;
+inline constexpr int kCollect = 40;
+inline constexpr int kCoins = 41;
+inline constexpr int kCoin = 42;
+
+// How to play
+inline constexpr int kHowToPlay = 47;
+inline constexpr int kLessonSwipe = 48;
+inline constexpr int kLessonHiddenWord = 49;
+inline constexpr int kLessonFallingLetters = 50;
+inline constexpr int kLessonOrder = 51;
+inline constexpr int kLessonHints = 52;
+inline constexpr int kLessonHintOneLetter = 53;
+inline constexpr int kLessonHintWholeWord = 54;
+inline constexpr int kLessonHintWordAndPlace = 55;
+
+// Tutorials
+inline constexpr int kSkip = 9;
+inline constexpr int kTutorialClue = 82;
+inline constexpr int kTutorialFirstLetter = 83;
+inline constexpr int kTutorialWholeWord = 84;
+inline constexpr int kTutorialWordPath = 85;
+inline constexpr int kTutorialDot = 89;
+
+} // namespace Text
