@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+class Confetti;
+struct ConfettiConfig;
+
+/// The coin counter of the top panel. It shows the balance, and pays rewards as coins that fly into it.
+class CoinView : public engine::Layout {
+public:
+    static CoinView* create() { return engine::make<CoinView>(); }
+    bool init();
+
+    void updateView() const;
+    /// The number swells, takes the new balance and shrinks back.
+    void coinAddAnimation();
+
+    /// Credits each coin as it lands, and switches input on after the last. A second reward joins the first. Coins
+    /// that are still in the air when the counter leaves the stage are credited at that moment.
+    void animateAndAddCoins(int count);
+    void createCoins(int count);
+    /// Launches the coins that are waiting.
+    void moveCoins();
+    void setStarTrace(const engine::Node* coin);
+
+    /// Two bursts from the lower corners of `area`, added to its parent.
+    void confetti(engine::Node* area);
+    static ConfettiConfig getConfettiConfig();
+    void clearConfetti();
+
+    /// Invisible, over the plus sign at the right end.
+    engine::Button* plusButton = nullptr;
+    engine::Label* countLabel = nullptr;
+
+protected:
+    void onExit() override;
+
+private:
+    /// The layout that holds the top panel and spans the screen.
+    engine::Node* screenLayout();
+    void credit(engine::ImageView* coin);
+    void land(engine::ImageView* coin);
+
+    /// Those that are not yet credited.
+    std::vector<engine::ImageView*> coins;
+    engine::Weak<Confetti> confettiLeft;
+    engine::Weak<Confetti> confettiRight;
+};
