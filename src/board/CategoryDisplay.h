@@ -30,7 +30,7 @@ protected:
 
 private:
     void addClipped(engine::Node* cap, float x);
-    void slideTo(const std::string& text);
+    void slideTo(const std::string& text, bool switchToCubic);
     void placeCaps(float halfWidth);
 
     float textMargin = 0;
