@@ -16,7 +16,12 @@ public:
     /// Draws the node and all below it, as it looks at this moment, in its parent's space.
     void draw(Node& node);
     /// What was drawn, upside down. The picture outlives this object.
-    Picture picture() const;
+    Picture picture() const { return picture_; }
+
+private:
+    struct Buffers;
+    std::unique_ptr<Buffers> buffers_;
+    Picture picture_;
 };
 
 } // namespace engine

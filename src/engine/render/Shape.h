@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Canvas;
+
 /// Dots, rings, lines and rectangles in the node's own space, with edges that stay smooth at every scale. They
 /// follow the node's tint and opacity. Adding one doesn't change the node's size.
 class Shape : public Node {
@@ -18,6 +20,19 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct Figure {
+        enum class Kind { Dot, Ring, Line, Rect };
+        Kind kind;
+        Transform placement; ///< from the figure's space, in which it is centred, to the node's
+        Size size;           ///< without the stroke
+        float thickness;
+        Color color;
+
+        void draw(Canvas& canvas, const Transform& toWorld, Color shownColor) const;
+    };
+    std::vector<Figure> figures_;
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@ struct Runtime::Services {
     Fonts fonts;
     Notifications notifications;
     Input input;
+    std::int64_t stepCount = 0;
 };
 
 namespace {
@@ -68,6 +69,10 @@ bool Runtime::exists() {
     return current != nullptr;
 }
 
+std::int64_t Runtime::stepCount() {
+    return services().stepCount;
+}
+
 bool Runtime::launch(Application& app) {
     services_->stage.setSurfaceFormat(app.surfaceFormat());
     const bool launched = app.onLaunch();
@@ -78,6 +83,7 @@ bool Runtime::launch(Application& app) {
 void Runtime::step() {
     if (!services_->stage.isAnimating())
         return;
+    ++services_->stepCount;
     services_->tasks.deliver();
     Schedule::advanceAll(kStep);
     services_->stage.settle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static bool exists();
+    /// The steps taken so far.
+    static std::int64_t stepCount();
 
     /// Takes the app's surface format and runs its launch hook.
     bool launch(Application& app);

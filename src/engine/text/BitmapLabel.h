@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class BitmapFont;
+
 /// One line of UTF-8 text in a bitmap font (a ".fnt" file), as large as its text and anchored at its middle.
 class BitmapLabel : public Node {
 public:
@@ -12,10 +14,14 @@ public:
     }
     bool init(const std::string& text, const std::string& fontFile);
 
-    std::string shownText() const override;
+    std::string shownText() const override { return text_; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    std::string text_;
+    const BitmapFont* font_ = nullptr;
 };
 
 } // namespace engine

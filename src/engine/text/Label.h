@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
+#include "engine/text/Paragraph.h"
 
 namespace engine {
 
@@ -12,13 +13,13 @@ public:
     static Label* create(const std::string& text, const Font& font) { return make<Label>(text, font); }
     bool init(const std::string& text, const Font& font);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(const std::string& text);
-    const Font& font() const;
+    const Font& font() const { return font_; }
     void setFont(const Font& font);
     /// Multiplied with the node's tint and opacity.
-    Color textColor() const;
-    void setTextColor(Color color);
+    Color textColor() const { return textColor_; }
+    void setTextColor(Color color) { textColor_ = color; }
     void setShadow(Color color, Vec2 offset);
 
     /// A width or height of 0 follows the text. Lines wrap at the box's width: between words, and inside a word only
@@ -32,15 +33,27 @@ public:
     void setShrinkToFit(bool shrinks);
 
     /// Of the font at its full size.
-    float lineHeight() const;
-    int lineCount() const;
+    float lineHeight() const { return paragraph_.lineHeight(); }
+    int lineCount() const { return paragraph_.lineCount(); }
     /// The font size that is drawn, after shrinking.
-    float fittedFontSize() const;
+    float fittedFontSize() const { return font_.size * paragraph_.shrinkage(); }
 
     std::string shownText() const override { return text(); }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void reshape();
+    void arrange();
+
+    std::string text_;
+    Font font_;
+    Color textColor_;
+    Color shadowColor_ = kBlack.withAlpha(0);
+    Vec2 shadowOffset_;
+    Paragraph::Format format_;
+    Paragraph paragraph_;
 };
 
 } // namespace engine

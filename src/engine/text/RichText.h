@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/text/Font.h"
+#include "engine/text/Paragraph.h"
 
 namespace engine {
 
@@ -29,6 +30,13 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void arrange();
+
+    std::vector<TextRun> runs_;
+    Size box_;
+    Paragraph paragraph_;
 };
 
 } // namespace engine

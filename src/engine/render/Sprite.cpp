@@ -1,0 +1,75 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// A stretch of one axis of a sliced sprite, and the stretch of the picture that it shows, as fractions.
+struct Slice {
+    float start, end;
+    float from, to;
+};
+
+/// Along one axis, for a picture that takes `pictureLength` of the sprite's `length`.
+std::vector<Slice> slices(float length, float pictureLength) {
+    constexpr float kNegligible = 0.01f;
+    if (length - pictureLength < kNegligible)
+        return {{0, length, 0, 1}};
+    const float cap = pictureLength / 2;
+    return {{0, cap, 0, 0.5f}, {cap, length - cap, 0.5f, 0.5f}, {length - cap, length, 0.5f, 1}};
+}
+
+} // namespace
+
+Sprite* Sprite::createSliced(const Picture& picture, Size size) {
+    Sprite* sprite = create(picture);
+    sprite->setSliced(true);
+    sprite->setSize(size);
+    return sprite;
+}
+
+Sprite::Sprite() {
+    setAnchor(anchor::kCentre);
+}
+
+bool Sprite::init(const Picture& picture) {
+    setPicture(picture);
+    return true;
+}
+
+void Sprite::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!sliced_)
+        setSize(picture.size());
+}
+
+void Sprite::draw(Renderer& renderer, const DrawState& state) {
+    Canvas& canvas = renderer.canvas();
+    if (!picture_ || width() <= 0 || height() <= 0 || !canvas.shows(Rect::of(size()), state.toWorld, state.color))
+        return;
+
+    Tint tint = Tint::of(state.color);
+    if (blend_ == Blend::Additive && !canvas.isTracingStencil())
+        tint.a = 0;
+    Rect region = picture_.region();
+    if (flippedY_)
+        region = {region.x, region.top(), region.width, -region.height};
+    const Size natural = picture_.size();
+    const Size shown = sliced_ ? natural * std::min({1.f, width() / natural.width, height() / natural.height}) : size();
+
+    Mesh mesh(state.toWorld);
+    const std::vector<Slice> columns = slices(width(), shown.width);
+    for (const Slice& row : slices(height(), shown.height))
+        for (const Slice& column : columns)
+            mesh.addRect({column.start, row.start, column.end - column.start, row.end - row.start}, tint,
+                         {region.x + column.from * region.width, region.y + (1 - row.to) * region.height,
+                          (column.to - column.from) * region.width, (row.to - row.from) * region.height});
+
+    Paint paint = canvas.paintFor(picture_, shown, state.toWorld);
+    paint.shader = shader_.get();
+    canvas.draw(mesh, paint);
+}
+
+} // namespace engine

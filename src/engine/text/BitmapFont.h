@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// The glyphs that a ".fnt" file lists, on one picture. Its measures are in that picture's pixels.
+class BitmapFont {
+public:
+    struct Glyph {
+        Rect region;
+        Vec2 offset; ///< of its top left corner, rightwards from the pen and down from the top of the line
+        float advance = 0;
+    };
+
+    /// Null when the file or its picture can't be used, which is logged.
+    static std::unique_ptr<BitmapFont> load(const std::string& file);
+
+    const Picture& page() const { return page_; }
+    float lineHeight() const { return lineHeight_; }
+    float pointsPerPixel() const { return page_.size().width / page_.region().width; }
+    /// A character that the font lacks gives its replacement mark or question mark, or else nothing.
+    Glyph glyph(char32_t code) const;
+
+private:
+    Picture page_;
+    float lineHeight_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+} // namespace engine
