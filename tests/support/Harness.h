@@ -100,6 +100,7 @@ public:
 protected:
     /// Makes the runtime. Throws `FatalError` as a real launch does.
     void launch(engine::Application& app);
+    engine::Runtime& runtime() const { return *runtime_; }
     /// Runs before each step, once the clock has advanced.
     virtual void beforeStep() {}
 

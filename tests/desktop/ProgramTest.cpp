@@ -1,0 +1,118 @@
+#include "core/AppConfig.h"
+#include "engine/storage/Disk.h"
+#include "support/Fixtures.h"
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+/// Runs the real program from a copy of its own, which a test may damage, on a machine without display or sound card.
+class Program : public HarnessTest<Harness> {
+protected:
+    Program() {
+        const fs::path built = installDir();
+        for (const char* file : {"quillora", "Resources.zip", "app.json"})
+            fs::copy_file(built / file, folder / file);
+    }
+
+    Outcome shell(const std::string& script) const {
+        const fs::path scriptFile = folder / "script";
+        const fs::path outputFile = folder / "output";
+        engine::replaceFile(scriptFile, "cd \"$(dirname \"$0\")\"\n"
+                                        "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME LOG_DEBUG\n"
+                                        "export HOME=\"$PWD\" SDL_AUDIODRIVER=alsa ALSA_CARD=none\n"
+                                        "exec >output 2>&1\n" +
+                                            script);
+        const int status = std::system(("timeout 120 sh '" + scriptFile.string() + "'").c_str());
+        return {WEXITSTATUS(status), engine::readFile(outputFile).value_or("")};
+    }
+
+    /// Runs `start` under a virtual display, prints the size of the window that opens, and asks the game to end.
+    Outcome openAndClose(const std::string& start) const {
+        return shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x1000x24 -noreset' sh -c '" + start +
+                   " &\n"
+                   "xdotool search --sync --onlyvisible --name ^Quillora$ getwindowgeometry\n"
+                   "xdotool mousemove 640 500 click 1 key Escape\n"
+                   "kill $! && wait $!'");
+    }
+
+    const fs::path folder = dataDir();
+};
+
+TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
+    const Outcome outcome = shell("./quillora --help && ./quillora --version");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, HasSubstr("--data-dir DIR"));
+    EXPECT_THAT(outcome.output, testing::ContainsRegex("Quillora [0-9]+\\.[0-9]+"));
+}
+
+TEST_F(Program, OpensAPortraitWindowThatFitsTheScreenAndEndsCleanly) {
+    const Outcome outcome = openAndClose("./quillora");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Geometry: 506x900"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("error")));
+    EXPECT_TRUE(fs::is_directory(folder / ".local/share/quillora"));
+}
+
+TEST_F(Program, RunsFromAnInstallationWithTheGivenSizeAndDataFolder) {
+    ASSERT_EQ(shell(QUILLORA_INSTALL_COMMAND " --prefix \"$PWD/prefix\" && rm Resources.zip app.json").status, 0);
+    const Outcome outcome = openAndClose("prefix/bin/quillora --size 400x600 --data-dir my/saves");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Geometry: 400x600"));
+    EXPECT_TRUE(fs::is_directory(folder / "my/saves"));
+}
+
+struct BadStart {
+    const char* name;
+    std::string script;
+    const char* complaint;
+};
+
+void PrintTo(const BadStart& start, std::ostream* out) {
+    *out << start.name;
+}
+
+const std::string kStart = "\nSDL_VIDEODRIVER=offscreen ./quillora";
+
+const BadStart kBadStarts[] = {
+    {"UnknownOption", kStart + " --colour", "--colour"},
+    {"SizeWithoutHeight", kStart + " --size 540", "--size"},
+    {"EmptySize", kStart + " --size 0x0", "--size"},
+    {"BadLanguage", kStart + " --language English", "--language"},
+    {"DataFolderIsAFile", kStart + " --data-dir app.json", "can't save the game in app.json"},
+    {"NoDisplay", "./quillora", "no display"},
+    {"DeadDisplay", "DISPLAY=:4711 ./quillora", "can't open the display"},
+    {"NoOpenGlEs", "SDL_VIDEODRIVER=dummy ./quillora", "OpenGL ES"},
+    {"NoConfig", "rm app.json" + kStart, "app.json is missing"},
+    {"CutConfig", "truncate --size=60 app.json" + kStart, "not valid JSON"},
+    {"IncompleteConfig", "sed -i s/bannerId/banner/ app.json" + kStart, "/ads/bannerId"},
+    {"NoArchive", "rm Resources.zip" + kStart, "Resources.zip is missing"},
+    {"CutArchive", "truncate --size=-1000 Resources.zip" + kStart, "Resources.zip is damaged"},
+    {"DamagedEntry", "dd if=/dev/zero of=Resources.zip bs=1K seek=500 count=1 conv=notrunc status=none" + kStart,
+     "Resources.zip is damaged"},
+    {"WrongPassword", "sed -i 's/Password\": \"/&x/' app.json" + kStart, "password for the archive"},
+};
+
+class BadStarts : public Program, public testing::WithParamInterface<BadStart> {};
+
+TEST_P(BadStarts, EndWithOneClearLine) {
+    AppConfig::load(folder / AppConfig::kFileName);
+    const Outcome outcome = shell(GetParam().script);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
+    EXPECT_THAT(outcome.output, HasSubstr(GetParam().complaint));
+    EXPECT_EQ(outcome.output.find(AppConfig::archivePassword), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, BadStarts, testing::ValuesIn(kBadStarts));
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "engine/storage/Disk.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/system/FatalError.h"
+#include "support/Fixtures.h"
+
+#include <zip.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class FilesTest : public HarnessTest<Harness> {
+protected:
+    void writeArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
+        zip_t* zip = zip_open((dataDir() + name).c_str(), ZIP_CREATE, nullptr);
+        for (const auto& [path, bytes] : entries) {
+            const auto index = zip_file_add(zip, path.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+            zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+            zip_file_set_encryption(zip, index, ZIP_EM_AES_256, "secret");
+        }
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+
+    std::string complaintAbout(const std::string& name, const std::string& password) {
+        try {
+            store.addArchive(name, password, true);
+        } catch (const FatalError& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    Files store{dataDir(), dataDir()};
+};
+
+TEST_F(FilesTest, SearchesEachPathInTheArchivesAndThenOnTheDisk) {
+    writeArchive("old.zip", {{"A/both", "old"}, {"A/old", ""}, {"B/both", "second path"}, {"B/loose", "archived"}});
+    writeArchive("new.zip", {{"A/both", "new"}, {"B/deep/only", "deep"}});
+    fs::create_directory(dataDir() + "A");
+    replaceFile(dataDir() + "A/both", "disk");
+    replaceFile(dataDir() + "A/loose", "disk");
+    store.setSearchPaths({"A", "B"});
+    store.addArchive("old.zip", "secret", false);
+    store.addArchive("new.zip", "secret", true);
+
+    EXPECT_EQ(store.read("both"), "new");
+    EXPECT_EQ(store.read("old"), "");
+    EXPECT_EQ(store.read("loose"), "disk");
+    EXPECT_EQ(store.fullPath("deep/only"), "B/deep/only");
+    EXPECT_EQ(store.read("B/deep/only"), "deep");
+    EXPECT_EQ(store.archivedFiles().size(), 6u);
+    for (const char* absent : {"nothing", "deep", "A", ""}) {
+        EXPECT_EQ(store.fullPath(absent), "") << absent;
+        EXPECT_EQ(store.read(absent), std::nullopt) << absent;
+    }
+}
+
+TEST_F(FilesTest, RefusesAnArchiveThatIsMissingLockedOrWrongByOneBit) {
+    writeArchive("good.zip", {{"file", std::string(1000, 'x')}});
+    std::string bytes = *readFile(dataDir() + "good.zip");
+    bytes[500] ^= 1;
+    replaceFile(dataDir() + "flipped.zip", bytes);
+    replaceFile(dataDir() + "empty.zip", "");
+
+    EXPECT_THAT(complaintAbout("absent.zip", "secret"), HasSubstr("missing"));
+    EXPECT_THAT(complaintAbout("flipped.zip", "secret"), HasSubstr("damaged"));
+    EXPECT_THAT(complaintAbout("empty.zip", "secret"), HasSubstr("damaged"));
+    EXPECT_THAT(complaintAbout("good.zip", "guess"), HasSubstr("password"));
+    EXPECT_THAT(complaintAbout("good.zip", ""), HasSubstr("password"));
+    EXPECT_THAT(store.archivedFiles(), testing::IsEmpty());
+}
+
+class SettingsTest : public HarnessTest<Harness> {
+protected:
+    const std::string file = dataDir() + Settings::kFileName;
+};
+
+TEST_F(SettingsTest, EachChangeIsOnTheDiskWhenItsSetterReturns) {
+    const std::string text = "\"Ünï\\çödé\"\n";
+    Settings store(dataDir());
+    store.setInt("coins", 1);
+    store.flush();
+    store.setInt("coins", -7);
+    store.setBool("seen", true);
+    store.setString("name", text);
+
+    const Settings reopened(dataDir());
+    EXPECT_EQ(reopened.getInt("coins"), -7);
+    EXPECT_TRUE(reopened.getBool("seen"));
+    EXPECT_EQ(reopened.getString("name"), text);
+    EXPECT_EQ(reopened.getInt("absent", 5), 5);
+    EXPECT_EQ(reopened.getInt("name", 5), 5);
+}
+
+TEST_F(SettingsTest, AKillInTheMiddleOfAWriteLeavesTheOldContents) {
+    Settings(dataDir()).setInt("coins", 100);
+    const auto dieWhileWriting = [this] {
+        const rlimit tenBytes{10, 10};
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        Settings(dataDir()).setInt("coins", 200);
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 100);
+}
+
+TEST_F(SettingsTest, AFailedWriteIsLoggedAndMadeUpForByTheNextFlush) {
+    Settings store(dataDir());
+    fs::remove_all(dataDir());
+    store.setInt("coins", 3);
+    EXPECT_TRUE(hasLogged("can't save"));
+    EXPECT_EQ(store.getInt("coins"), 3);
+
+    fs::create_directory(dataDir());
+    store.flush();
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 3);
+}
+
+TEST_F(SettingsTest, EveryUnreadableStoreIsSetAside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"coins\": 4", ".unreadable"}, {"", ".unreadable-2"}, {"[]", ".unreadable-3"}, {"{\"a\":{}}", ".unreadable-4"}};
+    for (const auto& [contents, suffix] : cases) {
+        replaceFile(file, contents);
+        Settings store(dataDir());
+        EXPECT_EQ(store.getInt("coins", -1), -1);
+        store.setInt("coins", 9);
+        EXPECT_EQ(Settings(dataDir()).getInt("coins"), 9);
+    }
+    for (const auto& [contents, suffix] : cases)
+        EXPECT_EQ(readFile(file + suffix), contents);
+}
+
+} // namespace
