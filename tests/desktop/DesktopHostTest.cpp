@@ -28,8 +28,12 @@ TEST_F(DesktopHostTest, TakesTheLanguageFromTheOptionOrTheLocale) {
     const struct {
         const char *option, *language, *all, *lang, *expected;
     } cases[] = {
-        {"", "", "", "pt_BR.UTF-8", "pt"},    {"", "", "tr_TR", "de_DE", "tr"}, {"", "fr:en", "", "de_DE", "fr"},
-        {"ru", "fr", "tr_TR", "de_DE", "ru"}, {"", "", "", "C.UTF-8", "en"},    {"", "", "", "fur_IT", "en"},
+        {"", "", "", "pt_BR.UTF-8", "pt"},
+        {"", "", "tr_TR", "de_DE", "tr"},
+        {"", "fr:en", "", "de_DE", "fr"},
+        {"ru", "fr", "tr_TR", "de_DE", "ru"},
+        {"", "", "", "C.UTF-8", "en"},
+        {"", "", "", "fur_IT", "en"},
         {"", "", "", "", "en"},
     };
     set("LC_MESSAGES", "");

@@ -39,10 +39,10 @@ protected:
     /// Runs `start` under a virtual display, prints the size of the window that opens, and asks the game to end.
     Outcome openAndClose(const std::string& start) const {
         return shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x1000x24 -noreset' sh -c '" + start +
-                   " &\n"
-                   "xdotool search --sync --onlyvisible --name ^Quillora$ getwindowgeometry\n"
-                   "xdotool mousemove 640 500 click 1 key Escape\n"
-                   "kill $! && wait $!'");
+                     " &\n"
+                     "xdotool search --sync --onlyvisible --name ^Quillora$ getwindowgeometry\n"
+                     "xdotool mousemove 640 500 click 1 key Escape\n"
+                     "kill $! && wait $!'");
     }
 
     const fs::path folder = dataDir();

@@ -20,7 +20,8 @@ protected:
     void writeArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
         zip_t* zip = zip_open((dataDir() + name).c_str(), ZIP_CREATE, nullptr);
         for (const auto& [path, bytes] : entries) {
-            const auto index = zip_file_add(zip, path.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+            const auto index =
+                zip_file_add(zip, path.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
             zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
             zip_file_set_encryption(zip, index, ZIP_EM_AES_256, "secret");
         }
@@ -123,8 +124,10 @@ TEST_F(SettingsTest, AFailedWriteIsLoggedAndMadeUpForByTheNextFlush) {
 }
 
 TEST_F(SettingsTest, EveryUnreadableStoreIsSetAside) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{\"coins\": 4", ".unreadable"}, {"", ".unreadable-2"}, {"[]", ".unreadable-3"}, {"{\"a\":{}}", ".unreadable-4"}};
+    const std::pair<const char*, const char*> cases[] = {{"{\"coins\": 4", ".unreadable"},
+                                                         {"", ".unreadable-2"},
+                                                         {"[]", ".unreadable-3"},
+                                                         {"{\"a\":{}}", ".unreadable-4"}};
     for (const auto& [contents, suffix] : cases) {
         replaceFile(file, contents);
         Settings store(dataDir());

@@ -48,7 +48,8 @@ Archive unpackArchive(const std::string& path, const std::string& password) {
     const Owned<zip_t, zip_discard> zip(zip_open(path.c_str(), ZIP_RDONLY, &error));
     if (!zip)
         fail(path, error);
-    zip_set_default_password(zip.get(), password.c_str());
+    if (!password.empty())
+        zip_set_default_password(zip.get(), password.c_str());
 
     Archive archive;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
