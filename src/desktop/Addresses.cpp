@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 
+namespace desktop {
 namespace {
 
 constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
@@ -40,3 +41,5 @@ std::string browserAddress(std::string_view url) {
 std::string mailAddress(std::string_view recipient, std::string_view body) {
     return "mailto:" + percentEncoded(recipient, "@") + "?body=" + percentEncoded(withMailLineBreaks(body));
 }
+
+} // namespace desktop

@@ -55,6 +55,7 @@ std::optional<engine::Size> parseSize(const std::string& text) {
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
     std::string size;
+    std::string services = "sandbox";
 
     CLI::App parser("Quillora: swipe the letters, find the words.", "quillora");
     parser.set_version_flag("--version", "Quillora " QUILLORA_VERSION, "Print the version and exit");
@@ -65,6 +66,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     parser.add_option("--language", options.language, "The language of a new game, in place of the system's")
         ->type_name("CODE")
         ->check(checkLanguage);
+    parser.add_option("--services", services, "A test store and test videos that cost nothing, or neither")
+        ->type_name("KIND")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"sandbox", "none"}));
 
     try {
         parser.parse(argc, argv);
@@ -75,6 +80,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
         throw engine::FatalError(std::string(error.what()) + " (see --help)");
     }
     options.size = parseSize(size).value_or(engine::Size{});
+    options.services = services == "none" ? Services::None : Services::Sandbox;
     return options;
 }
 

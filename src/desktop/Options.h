@@ -7,11 +7,14 @@
 
 namespace desktop {
 
+enum class Services { Sandbox, None };
+
 /// What the command line asks for. Each value is empty where it leaves the choice to the machine.
 struct Options {
     std::string dataDir;
     engine::Size size; ///< in pixels
     std::string language;
+    Services services = Services::Sandbox;
 };
 
 /// Empty when there is no game to start, because the help or the version was asked for and has been printed.

@@ -2,11 +2,14 @@
 
 #include "core/GameApplication.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Sandbox.h"
+#include "desktop/SandboxThread.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/MainLoop.h"
 #include "engine/system/Runtime.h"
 
 #include <csignal>
+#include <cstdio>
 
 namespace desktop {
 namespace {
@@ -25,6 +28,16 @@ void quitOnSignals() {
     }
 }
 
+std::shared_ptr<Sandbox> connectSandbox(Services services) {
+    auto sandbox = std::make_shared<Sandbox>(openInHost);
+    if (services == Services::None)
+        sandbox->switchOffStoreAndVideos();
+    else
+        std::puts("The store and the videos are a sandbox: nothing is charged, and no ad is shown.");
+    sandbox->connect();
+    return sandbox;
+}
+
 } // namespace
 
 void play(const Options& options) {
@@ -34,6 +47,7 @@ void play(const Options& options) {
     const StartedApplication started;
     if (!runtime.launch(started.app))
         throw engine::FatalError("the game could not be launched");
+    const SandboxThread payments(connectSandbox(options.services));
     engine::runMainLoop(runtime, started.app);
 }
 

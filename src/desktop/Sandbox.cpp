@@ -8,6 +8,7 @@
 
 using namespace engine;
 
+namespace desktop {
 namespace {
 
 // The bare amount and this price read the same in all the game's languages.
@@ -135,3 +136,5 @@ int Sandbox::videoStatus() const {
         return java::kVideoRunning;
     return video_ == Video::Finishes ? java::kVideoRewarded : java::kVideoClosedEarly;
 }
+
+} // namespace desktop

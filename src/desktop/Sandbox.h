@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/system/Host.h"
 #include "platform/JavaClass.h"
 #include "platform/ObjCalls.h"
 
@@ -8,6 +9,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+
+namespace desktop {
+
+inline void openInHost(const std::string& url) {
+    engine::host().openUrl(url);
+}
 
 /// The desktop's answers to the calls meant for the Java class. No store or ad network is behind it: purchases cost
 /// nothing, a video is a short wait and no ad is shown. Its waits run on the engine's clock. Safe on any thread.
@@ -63,3 +70,5 @@ private:
     std::map<std::string, int> callCounts_;
     std::vector<std::string> openedAddresses_;
 };
+
+} // namespace desktop

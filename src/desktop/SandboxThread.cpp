@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+namespace desktop {
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{50};
@@ -17,3 +18,5 @@ SandboxThread::SandboxThread(std::shared_ptr<Sandbox> sandbox)
               std::this_thread::sleep_for(kPollInterval);
           }
       }) {}
+
+} // namespace desktop

@@ -3,6 +3,8 @@
 #include <memory>
 #include <thread>
 
+namespace desktop {
+
 class Sandbox;
 
 /// Polls a sandbox from a thread of its own for as long as it lives, so that payments are confirmed the way a real
@@ -14,3 +16,5 @@ public:
 private:
     std::jthread thread_;
 };
+
+} // namespace desktop

@@ -1,6 +1,6 @@
 #include "platform/IAP_Node.h"
 
-#include "engine/render/Pictures.h"
+#include "core/LegacyUtil.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
@@ -53,7 +53,9 @@ void IAP_Node::IAP_CheckStatus() {
 }
 
 void IAP_Node::showSpinner() {
-    Sprite* spinner = Sprite::create(sheetFrame("loading_circle.png"));
+    Sprite* spinner = CreateSpriteA("loading_circle.png");
+    if (!spinner)
+        return;
     spinner->setPosition(visibleSize().centre());
     spinner->run(forever(rotateBy(kSpinTime, kSpinDegrees)));
     addChild(spinner);

@@ -41,6 +41,7 @@ void GameHarness::launch() {
     shutDown();
     forgetLastRun();
     Harness::launch(startApplication());
+    sandbox_->connect();
 }
 
 bool GameHarness::launchToStartScreen() {
@@ -66,6 +67,7 @@ void GameHarness::shutDown() {
     if (Runtime::exists())
         endApplication();
     Harness::shutDown();
+    ObjCalls::connect(nullptr);
 }
 
 void GameHarness::makeReturningPlayer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Sandbox.h"
 #include "support/Harness.h"
 
 /// Runs the real game in the harness. A launch after a shut-down is like a new process on the same device.
@@ -16,6 +17,9 @@ public:
     void launchBlank();
     void shutDown() override;
 
+    /// The store and the videos, on the stepped clock. It may be set up before a launch, and stays for the next.
+    desktop::Sandbox& sandbox() { return *sandbox_; }
+
     /// Before a launch: the tutorial has been seen and today's reward collected.
     void makeReturningPlayer();
     /// Before a launch: changes the stored settings.
@@ -25,4 +29,9 @@ public:
     /// Runs SQL on the player's database, which a launch must have made, and returns the first value of its result.
     std::string sql(const std::string& statements) const;
     int sqlInt(const std::string& statements) const { return std::atoi(sql(statements).c_str()); }
+
+private:
+    void beforeStep() override { sandbox_->poll(); }
+
+    std::shared_ptr<desktop::Sandbox> sandbox_ = std::make_shared<desktop::Sandbox>(desktop::openInHost);
 };
