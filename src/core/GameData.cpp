@@ -1,5 +1,6 @@
 #include "core/GameData.h"
 
+#include "board/Grid.h"
 #include "core/SqliteManager.h"
 
 #include <algorithm>
@@ -29,9 +30,8 @@ MainCategoryItem* GameData::getMainCategoryItem() {
     return &mainListData[std::min<std::size_t>(mainListDataIndex, mainListData.size() - 1)];
 }
 
-bool GameData::isSubCategoryCompletelySolved([[maybe_unused]] Grid* grid) {
-    // PENDING(Grid): && grid->isSubCategoryCompletelySolved()
-    return std::ranges::all_of(wordsToFind, &Word::solved);
+bool GameData::isSubCategoryCompletelySolved(Grid* grid) {
+    return std::ranges::all_of(wordsToFind, &Word::solved) && grid->isSubCategoryCompletelySolved();
 }
 
 bool GameData::isMainCategoryCompletelySolved() {
