@@ -16,12 +16,16 @@ build:
 play: build
 	build/release/bin/quillora $(ARGS)
 
-## All tests, under ASan and UBSan. They need no display, GPU or sound card.
+## All tests, under the sanitizers, and then the optimised libquillora.so in a JVM. They need no display, GPU or
+## sound card.
 test:
 	@scripts/install-packages play test
 	cmake --preset sanitize --log-level=WARNING
 	cmake --build --preset sanitize --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS) --no-tests=error --timeout 600
+	cmake --preset release --log-level=WARNING
+	cmake --build --preset release --parallel $(JOBS) --target quillora_jni
+	LD_LIBRARY_PATH=build/release/lib build/sanitize/bin/jvm-tests --gtest_brief=1
 
 format:
 	@scripts/install-packages format

@@ -17,7 +17,8 @@ struct ProductInfo {
 
 /// The bridge between the game and the Java class: it passes calls on, and keeps what the Java side reports until the
 /// game asks. Every operation may be called from any thread. A call that the Java side lacks is skipped.
-class ObjCalls {
+/// libquillora.so exports it, for native code that runs beside the game.
+class [[gnu::visibility("default")]] ObjCalls {
 public:
     /// Starts afresh with this Java side. With null, every method is missing.
     static void connect(std::shared_ptr<JavaClass> javaClass);
@@ -34,7 +35,9 @@ public:
     static void onCreate();
     static std::string GetPackageName();
     static bool isTablet();
-    static bool IsConnectionAvailable() { return true; }
+    static bool IsConnectionAvailable() {
+        return true;
+    }
     /// The last id that the Java side gave.
     static std::string GetDeviceID();
     static void OpenURL(const std::string& url);
@@ -49,8 +52,8 @@ public:
     /// The place in the order of arrival, or -1.
     static int GetProductIndex(std::string_view id);
     /// These three return false, and leave their outputs alone, when there is no such product.
-    static bool GetProductName(std::string_view id, std::string& title, std::string& price);
-    static bool GetProductPrice(std::string_view id, std::string& price);
+    static bool GetProductName(std::string_view id, std::string & title, std::string & price);
+    static bool GetProductPrice(std::string_view id, std::string & price);
     static bool GetProduct(int index, std::string& id, int& value);
 
     /// Whether the request went out. Its outcome shows in `GetPaymentState`.

@@ -60,14 +60,16 @@ TEST_F(Program, OpensAPortraitWindowThatFitsTheScreenAndEndsCleanly) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("Geometry: 506x900"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("error")));
+    EXPECT_THAT(outcome.output, HasSubstr("sandbox"));
     EXPECT_TRUE(fs::is_directory(folder / ".local/share/quillora"));
 }
 
 TEST_F(Program, RunsFromAnInstallationWithTheGivenSizeAndDataFolder) {
     ASSERT_EQ(shell(QUILLORA_INSTALL_COMMAND " --prefix \"$PWD/prefix\" && rm Resources.zip app.json").status, 0);
-    const Outcome outcome = openAndClose("prefix/bin/quillora --size 400x600 --data-dir my/saves");
+    const Outcome outcome = openAndClose("prefix/bin/quillora --size 400x600 --data-dir my/saves --services none");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("Geometry: 400x600"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("sandbox")));
     EXPECT_TRUE(fs::is_directory(folder / "my/saves"));
 }
 
@@ -88,6 +90,7 @@ const BadStart kBadStarts[] = {
     {"SizeWithoutHeight", kStart + " --size 540", "--size"},
     {"EmptySize", kStart + " --size 0x0", "--size"},
     {"BadLanguage", kStart + " --language English", "--language"},
+    {"BadServices", kStart + " --services real", "--services"},
     {"DataFolderIsAFile", kStart + " --data-dir app.json", "can't save the game in app.json"},
     {"NoDisplay", "./quillora", "no display"},
     {"DeadDisplay", "DISPLAY=:4711 ./quillora", "can't open the display"},
