@@ -44,13 +44,15 @@ void PageView::showDots(const Dots& dots) {
     onScroll();
 }
 
-void PageView::onRelease(float velocity) {
-    const float dragged = place() - static_cast<float>(current_);
+void PageView::onRelease(float pull, float velocity) {
     const bool flicked = std::abs(velocity) > kTurningSpeed * width();
-    if (!pages_.empty() && (flicked || std::abs(dragged) > kTurningDistance) && hasDragged()) {
-        const bool forwards = (flicked ? velocity : dragged) > 0;
-        const float target = forwards ? std::ceil(place()) : std::floor(place());
-        current_ = std::clamp(static_cast<int>(target), 0, pageCount() - 1);
+    if (!pages_.empty() && (flicked || std::abs(pull) > kTurningDistance * width())) {
+        const bool forwards = (flicked ? velocity : pull) > 0;
+        int target = static_cast<int>(forwards ? std::ceil(place()) : std::floor(place()));
+        // A pull that overtakes a page on its way in goes on to the next.
+        if (target == current_ && (forwards ? pull > 0 : pull < 0))
+            target += forwards ? 1 : -1;
+        current_ = std::clamp(target, 0, pageCount() - 1);
     }
     glideTo(currentOffset(), snapDuration_);
 }

@@ -36,7 +36,7 @@ public:
     void setTurnHandler(std::function<void()> handler) { turnHandler_ = std::move(handler); }
 
 protected:
-    void onRelease(float velocity) override;
+    void onRelease(float pull, float velocity) override;
     void onScroll() override;
     void onRest() override;
     void onResize() override;

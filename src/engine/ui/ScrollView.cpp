@@ -65,7 +65,7 @@ void ScrollView::glideTo(float offset, float seconds) {
     enter(State::Gliding);
 }
 
-void ScrollView::onRelease(float velocity) {
+void ScrollView::onRelease(float /*pull*/, float velocity) {
     // Content that is let go beyond an end only springs back.
     velocity_ = overshoot(offset_) == 0 ? velocity : 0;
     enter(State::Coasting);
@@ -98,13 +98,9 @@ bool ScrollView::beginDrag(const Touch& touch) {
     captured_ = false;
     if (!acceptsTouches() || !hitTest(touch.position))
         return false;
-    if (state_ == State::Resting) {
-        enter(State::Touched);
-        return true;
-    }
-    captured_ = state_ == State::Gliding || std::abs(velocity_) > kCatchSpeed;
+    caughtMoving_ = state_ != State::Resting;
+    captured_ = state_ == State::Gliding || (state_ == State::Coasting && std::abs(velocity_) > kCatchSpeed);
     enter(State::Touched);
-    caughtMoving_ = true;
     return true;
 }
 
@@ -120,6 +116,7 @@ void ScrollView::drag(const Touch& touch) {
             return;
         const float beyond = overshoot(offset_);
         grab_ = offset_ - beyond + beyond / kOverscrollGive - along(touch.previous);
+        dragStart_ = offset_;
         trail_ = {offset_};
         captured_ = true;
         enter(State::Dragged);
@@ -133,9 +130,9 @@ void ScrollView::drag(const Touch& touch) {
 void ScrollView::endDrag(bool flicks) {
     if (state_ == State::Dragged) {
         const float seconds = static_cast<float>(trail_.size()) * Runtime::kStep;
-        onRelease(flicks && trail_.size() > 1 ? (offset_ - trail_.front()) / seconds : 0);
+        onRelease(offset_ - dragStart_, flicks && trail_.size() > 1 ? (offset_ - trail_.front()) / seconds : 0);
     } else if (state_ == State::Touched && caughtMoving_) {
-        onRelease(0);
+        onRelease(0, 0);
     } else if (state_ == State::Touched) {
         enter(State::Resting);
     }
@@ -176,7 +173,6 @@ void ScrollView::restAt(float offset) {
 
 void ScrollView::enter(State state) {
     state_ = state;
-    caughtMoving_ = false;
     if (state == State::Resting)
         stopUpdates();
     else

@@ -31,11 +31,10 @@ protected:
     /// Jumps there and stops all motion.
     void scrollTo(float offset);
     void glideTo(float offset, float seconds);
-    /// The finger that is down, or is being lifted, has moved the content.
-    bool hasDragged() const { return state_ == State::Dragged; }
 
-    /// The finger has let go of the content, which moved at `velocity` points of offset a second. It coasts on.
-    virtual void onRelease(float velocity);
+    /// The finger has let go of the content, having added `pull` to the offset, at the end at `velocity` points a
+    /// second. The content coasts on.
+    virtual void onRelease(float pull, float velocity);
     virtual void onScroll() {}
     /// The motion that followed a release has ended.
     virtual void onRest() {}
@@ -78,6 +77,7 @@ private:
     bool caughtMoving_ = false; ///< the touch interrupted a motion, which its end has to finish
     float offset_ = 0;
     float velocity_ = 0;
+    float dragStart_ = 0;
     float grab_ = 0;          ///< the offset that the drag would give with the finger at 0
     std::deque<float> trail_; ///< the offsets of the last steps of a drag, oldest first
     Glide glide_;
