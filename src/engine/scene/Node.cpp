@@ -159,6 +159,13 @@ void Node::run(const Action& action) {
     schedule().run(action);
 }
 
+void Node::skipToEndOf(const Action& action) {
+    Playback playback{*this};
+    const std::unique_ptr<Motion> motion = action.instantiate();
+    motion->begin(*this);
+    motion->seek(playback, action.duration(), true);
+}
+
 void Node::stopActions() {
     if (schedule_)
         schedule_->stopActions();

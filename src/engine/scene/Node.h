@@ -123,6 +123,8 @@ public:
 
     /// Starts in the next step, from the values that the node has then.
     void run(const Action& action);
+    /// Applies at once all that an action with an end would have done.
+    void skipToEndOf(const Action& action);
     void stopActions();
     bool hasActions() const;
 

@@ -1,0 +1,185 @@
+#include "menus/start/StartScene.h"
+
+#include "core/GameData.h"
+#include "core/PreloadManager.h"
+#include "core/SqliteManager.h"
+#include "core/UIHelper.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/Log.h"
+#include "menus/levels/LevelView.h"
+#include "platform/ObjCalls.h"
+#include "platform/SDK.h"
+#include "scenes/backgrounds/DynamicBackground.h"
+#include "scenes/play/GameScene.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "teaching/tutorial/TutorialView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeInTime = 0.3f;
+constexpr float kFirstDialogDelay = 0.2f;
+constexpr float kReturnTime = 0.4f;
+constexpr float kBackgroundOutTime = 0.2f;
+constexpr float kBackgroundInTime = 0.1f;
+
+/// An empty pack when there are none.
+const MainCategoryItem& selectActivePack() {
+    GameData::setMainListDataIndex(LevelView::findActiveMainLevelIndex());
+    return *GameData::getMainCategoryItem();
+}
+
+} // namespace
+
+Scene* StartScene::createScene() {
+    return Scene::create(create());
+}
+
+bool StartScene::init() {
+    if (!CommonScene::init())
+        return false;
+    dailyRewardManager.lastLogin = static_cast<std::int64_t>(PreloadManager::lastLogin);
+    dailyRewardManager.days_in_a_row = PreloadManager::days_in_a_row;
+    dailyRewardManager.open_reward_flag = PreloadManager::open_reward_flag;
+    initScene(false);
+    topPanel->startSparkle();
+    return true;
+}
+
+void StartScene::initScene(bool animated) {
+    input().setEnabled(false);
+    if (GameData::mainListData.empty())
+        logError("%s holds no packs", SqliteManager::kFileName);
+
+    dynamicBackground = DynamicBackground::create("");
+    addChild(dynamicBackground);
+
+    contentLayout = Layout::create(size());
+    contentLayout->setAnchor(anchor::kCentre);
+    contentLayout->setPosition(centre());
+    contentLayout->setCascadeOpacity(true);
+    addChild(contentLayout);
+
+    createTopPanel();
+    setPlayBtn();
+    setMenuBtn();
+
+    if (animated) {
+        menuBtn->setOpacity(0);
+        menuBtn->run(fadeIn(kFadeInTime, Ease::CubicOut));
+        contentLayout->setOpacity(0);
+    }
+    contentLayout->run(sequence(animated ? fadeIn(kFadeInTime, Ease::CubicOut) : delay(kFirstDialogDelay),
+                                call([this] { determineDialog(); })));
+}
+
+void StartScene::createTopPanel() {
+    topPanel = TopPanel::create();
+    topPanel->setSize({width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()});
+    topPanel->setPosition(size().at(0.5f, 1));
+
+    const MainCategoryItem& pack = selectActivePack();
+    topPanel->setState(std::make_unique<TopPanelGameProgressState>(pack.total, pack.completed, pack.flag, true, false));
+    topPanel->setUI();
+    setLogoScaled();
+    topPanel->coinView->updateView();
+    contentLayout->addChild(topPanel);
+    progressState()->indicateVideoButton(topPanel);
+
+    setPlusButtonListener();
+    setHowToPlayButtonListener();
+    setRewardedVideoButtonListener();
+}
+
+void StartScene::setPlayBtn() {
+    CommonScene::setPlayBtn(contentLayout);
+    playBtn->setTouchHandler([this](Widget*, TouchPhase phase) { onPlayBtnTouch(phase); });
+}
+
+void StartScene::setMenuBtn() {
+    CommonScene::setMenuBtn();
+    menuBtn->setTouchHandler([this](Widget*, TouchPhase phase) {
+        handleMenuBtnStates(phase);
+        if (phase == TouchPhase::Ended && !levelView)
+            openMenu(this);
+    });
+}
+
+void StartScene::determineDialog() {
+    if (TutorialView::wasTutorialViewed()) {
+        tutorial_viewed = true;
+        ObjCalls::RequestReview();
+    } else if (!GameData::mainListData.empty() && LevelView::findActiveMainLevelIndex() == 0) {
+        tutorial_viewed = false;
+        startTutorial();
+    }
+
+    if (tutorial_viewed && dailyRewardManager.open_reward_flag) {
+        // The reward may have been collected since it was found due.
+        dailyRewardManager.checkDailyReward({}, parent());
+        openDailyRewardDialog();
+    }
+    input().setEnabled(true);
+}
+
+void StartScene::startTutorial() {
+    // PENDING(TutorialViewStartScene): create(this), keep as tutorial, add at z 21, indicatePlayButton()
+}
+
+void StartScene::onBackPressed() {
+    if (input().isEnabled())
+        navigateOverlayBack();
+}
+
+void StartScene::updateProgressState() {
+    SqliteManager::getMainList(GameData::mainListData);
+    const MainCategoryItem& pack = selectActivePack();
+    topPanel->setProgress(pack.total, pack.completed);
+    progressState()->setFlag(topPanel, pack.flag);
+    setLogoScaled();
+}
+
+void StartScene::gotoNextScene() {
+    dynamicBackground->run(sequence(fadeOut(kBackgroundOutTime), call([this] {
+                                        topPanel->coinView->clearConfetti();
+                                        stage().push(GameScene::createScene());
+                                    })));
+}
+
+void StartScene::onEnter() {
+    topPanel->coinView->updateView();
+    CommonScene::onEnter();
+    SDK::common_scene = this;
+
+    if (std::exchange(GameScene::changedLanguage, false))
+        rebuild();
+    else if (contentLayout->opacity() == 0)
+        returnFromPlay();
+}
+
+void StartScene::rebuild() {
+    SqliteManager::getMainList(GameData::mainListData);
+    stopActions();
+    removeAllChildren();
+    closeIconFrames.clear();
+    initScene(true);
+    topPanel->startSparkle();
+}
+
+void StartScene::returnFromPlay() {
+    dynamicBackground->run(fadeIn(kBackgroundInTime));
+    levelViewClosing(false);
+    // The lists copy the packs, so these are read first.
+    updateProgressState();
+    recreateLevelViewWithoutAnimation();
+    progressState()->indicateVideoButton(topPanel);
+    contentLayout->run(together(scaleTo(kReturnTime, 1.f, Ease::CubicInOut), fadeIn(kReturnTime, Ease::CubicInOut)));
+
+    if (SDK::isConnected())
+        dailyRewardManager.checkDailyReward([this](bool, int, std::uint64_t) { openDailyRewardDialog(); }, parent());
+    input().setEnabled(true);
+}
