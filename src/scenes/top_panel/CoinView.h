@@ -24,6 +24,8 @@ public:
     /// Launches the coins that are waiting.
     void moveCoins();
     void setStarTrace(const engine::Node* coin);
+    /// The curve on which coins fly: sideways at first, then straight up or down.
+    static engine::Action swoopTo(float seconds, engine::Vec2 from, engine::Vec2 to, engine::Ease ease);
 
     /// Two bursts from the lower corners of `area`, added to its parent.
     void confetti(engine::Node* area);
@@ -45,6 +47,8 @@ private:
 
     /// Those that are not yet credited.
     std::vector<engine::ImageView*> coins;
+    /// Input was off when the reward began, and waits for its end.
+    bool holdsInput = false;
     engine::Weak<Confetti> confettiLeft;
     engine::Weak<Confetti> confettiRight;
 };

@@ -11,6 +11,7 @@ class TopPanelGameProgressState : public TopPanelState {
 public:
     /// An empty `flag` shows none.
     TopPanelGameProgressState(int total, int solved, std::string flag, bool animateOnSetUI, bool particlesOnProgress);
+    ~TopPanelGameProgressState() override;
 
     void setUI(TopPanel* panel) override;
     void hideUI(TopPanel* /*panel*/) override {}
@@ -23,8 +24,10 @@ public:
 
     void setFlag(TopPanel* panel, const std::string& name);
     engine::Sprite* getFlag() const { return flagSprite; }
-    void fireParticles(TopPanel* panel, int solved, int total);
+    static void fireParticles(TopPanel* panel, int solved, int total);
 
+    /// The shine comes and goes with the button.
+    void showVideoButton(bool visible);
     /// Lets a shine sweep the video button now and then, for as long as the button is visible.
     void indicateVideoButton(TopPanel* panel);
     /// Puts the shine where its sweep begins.
