@@ -22,6 +22,8 @@ public:
 
     /// A uniform value in [a, b), freshly seeded from the random device.
     static float randomf(float a, float b);
+    /// A uniform value from 0 to 1 from the C library's generator, which is never seeded.
+    static float randUnit();
 };
 
 } // namespace norra

@@ -9,6 +9,9 @@ struct PressScales {
     float pressed = 0.95f;
 };
 
+/// For a button that shows a press by its picture, or not at all.
+inline constexpr PressScales kUnscaled{1, 1};
+
 /// For use in a touch handler: scales the node for the phase, and tells whether the press was completed.
 bool showPress(engine::Node* node, engine::TouchPhase phase, PressScales scales = {});
 

@@ -97,4 +97,11 @@ protected:
 
     /// Hands the back key to the newest overlay. False when there is none.
     bool navigateOverlayBack();
+    /// The logo of a language, by the name that the database gives it; the English one when that is no file.
+    static std::string usableLogo(const std::string& name);
+
+private:
+    void offerRewardedVideo();
+    void startRewardedVideo();
+    static void payCoins(int amount);
 };

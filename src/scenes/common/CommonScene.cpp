@@ -1,0 +1,196 @@
+#include "scenes/common/CommonScene.h"
+
+#include "core/AnimationManager.h"
+#include "core/ConfigManager.h"
+#include "core/Language.h"
+#include "core/PressFeedback.h"
+#include "core/SoundManager.h"
+#include "core/UIHelper.h"
+#include "engine/input/Input.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Notifications.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "platform/IAP_Node.h"
+#include "platform/RewardVideoNode.h"
+#include "platform/SDK.h"
+#include "scenes/common/BackNavigator.h"
+#include "scenes/dialogs/Toast.h"
+#include "scenes/play/GameScene.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "teaching/tutorial/TutorialView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlayButtonZ = 10;
+constexpr int kMenuZ = 70;
+constexpr int kStoreZ = 101;
+constexpr int kHowToPlayZ = 102;
+constexpr int kToastZ = 500;
+
+constexpr int kCloseIconFrames = 20;
+constexpr const char* kMenuSheet = "settings.plist";
+
+/// The share of the screen's height that is kept for the banner ad.
+constexpr float kBannerShare = 1.f / 9;
+
+} // namespace
+
+bool CommonScene::init() {
+    ColorLayer::init(ConfigManager::game_bg_color, visibleSize());
+    SDK::common_scene = this;
+    footerSize = GameScene::calculateFooterSize();
+    listenToKeys([this](Key key) {
+        if (key == Key::Back || key == Key::Backspace)
+            onBackPressed();
+    });
+    return true;
+}
+
+void CommonScene::onEnter() {
+    ColorLayer::onEnter();
+    notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
+    notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
+}
+
+void CommonScene::onExit() {
+    notifications().stopObserving(IAP_Node::kFinished, this);
+    notifications().stopObserving(RewardVideoNode::kFinished, this);
+    ColorLayer::onExit();
+}
+
+bool CommonScene::navigateOverlayBack() {
+    if (backStack.empty())
+        return false;
+    backStack.back()->navigateBack();
+    return true;
+}
+
+void CommonScene::setPlayBtn(Node* parent) {
+    playBtn = Button::create(sheetFrame("btn_play_up.png"));
+    playBtn->setCascadeOpacity(true);
+    playBtn->setSize({width() / 2, width() / 5});
+    playBtn->setPosition(centre());
+    (parent ? parent : this)->addChild(playBtn, kPlayButtonZ);
+
+    playIcon = ImageView::create(sheetFrame("ic_play.png"));
+    playIcon->setPosition(playBtn->centre());
+    playBtn->addChild(playIcon);
+}
+
+void CommonScene::setMenuBtn() {
+    menuBtn = Button::create(sheetFrame("btn_oval.png"));
+    menuBtn->setCascadeOpacity(true);
+    // The last of the footer's five evenly spaced slots: two round buttons around three hint buttons.
+    const float gap = (width() - 2 * menuBtn->width() - 3 * footerSize.width) / 6;
+    menuBtn->setPosition({width() - gap - menuBtn->width() / 2, menuBtnRestY()});
+    addChild(menuBtn);
+
+    closeIconFrames.clear();
+    AnimationManager::getAnim("ic_close%04d.png", kCloseIconFrames, closeIconFrames);
+    closeIcon = Sprite::create(closeIconFrames.empty() ? Picture{} : closeIconFrames.front());
+    closeIcon->setCascadeOpacity(true);
+    closeIcon->setPosition(menuBtn->centre());
+    menuBtn->addChild(closeIcon);
+}
+
+float CommonScene::menuBtnRestY() const {
+    const float row = ConfigManager::deltaSafeHeight() + footerSize.height * GameScene::calculateFooterCoef();
+    return row / 2 + visibleSize().height * kBannerShare;
+}
+
+void CommonScene::handleMenuBtnStates(TouchPhase phase) const {
+    // PENDING(MainMenu): with the menu open, showPress(closeIcon, phase, {getCloseIconScale(true), (false)})
+    showPress(menuBtn, phase);
+}
+
+void CommonScene::openMenu(LocaleAware* screen) {
+    SoundManager::sfx(sound::kClick);
+    // PENDING(MainMenu): open or close it
+    (void)screen, (void)kMenuSheet, (void)kMenuZ;
+}
+
+void CommonScene::clearMenu() {
+    if (Node* disc = contentLayout->childNamed("disc"))
+        disc->removeFromParent();
+    // PENDING(MainMenu): remove it
+    input().setEnabled(true);
+}
+
+TopPanelGameProgressState* CommonScene::progressState() const {
+    return topPanel ? dynamic_cast<TopPanelGameProgressState*>(topPanel->getState()) : nullptr;
+}
+
+void CommonScene::setPlusButtonListener() {
+    setClickAction(topPanel->coinView->plusButton, [this] { openStoreView(); }, kUnscaled);
+}
+
+void CommonScene::setHowToPlayButtonListener() {
+    Button* help = progressState()->helpButton;
+    help->setColor(kWhite);
+    const auto open = [this] {
+        input().setEnabled(false);
+        openHowToPlayView();
+    };
+    setClickAction(help, open, kUnscaled);
+}
+
+void CommonScene::openStoreView() {
+    if (!SDK::isConnected()) {
+        showToast(Language::getLabel(Text::kNoConnection));
+        return;
+    }
+    // PENDING(StoreView): open it
+    (void)kStoreZ;
+}
+
+float CommonScene::calculateStoreViewSize() const {
+    return 0.8f;
+}
+
+void CommonScene::openHowToPlayView() {
+    // PENDING(HowToPlayView): open it
+    (void)kHowToPlayZ;
+    input().setEnabled(true);
+}
+
+Size CommonScene::calculateHowToPlaySize() const {
+    return UIHelper::isScreen4over3(size()) ? Size{0.75f, 0.9f} : Size{0.8f, 0.7f};
+}
+
+void CommonScene::showToast(const std::string& text) {
+    emitter.clearParticles();
+    if (Node* old = childNamed(Toast::kName))
+        old->removeFromParent();
+    Toast* toast = Toast::create(this);
+    addChild(toast, kToastZ);
+    toast->show(text);
+}
+
+void CommonScene::removeTutorial() {
+    if (TutorialView* view = std::exchange(tutorial, {}))
+        view->removeFromParent();
+}
+
+void CommonScene::setBackground(const std::string& file) {
+    ImageView* picture = ImageView::create(imageFile(file));
+    picture->setAnchor(anchor::kBottomLeft);
+    picture->setSize(size());
+    addChild(picture);
+}
+
+std::string CommonScene::usableLogo(const std::string& name) {
+    return !name.empty() && files().exists(name) ? name : "logo_en.png";
+}
+
+void CommonScene::setLogoScaled() const {
+    ImageView* logo = ImageView::create(imageFile(usableLogo(ConfigManager::locale.logo)));
+    logo->setScale(0.6f * progressState()->calculateCenterHeight(topPanel) / logo->height());
+    if (logo->scaledSize().width > width() / 2)
+        logo->setScale(0.4f * width() / logo->width());
+    topPanel->setBodyPart(logo);
+}

@@ -1,0 +1,163 @@
+// The ways in which a screen pays coins: rewarded videos, purchases and the daily reward.
+
+#include "core/ConfigManager.h"
+#include "core/HintManager.h"
+#include "core/Language.h"
+#include "core/PressFeedback.h"
+#include "core/SoundManager.h"
+#include "engine/input/Input.h"
+#include "engine/system/Log.h"
+#include "platform/CoinPacks.h"
+#include "platform/IAP_Node.h"
+#include "platform/RewardVideoNode.h"
+#include "scenes/common/CommonScene.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kVideoNodeZ = 10;
+constexpr int kVideoNodeTag = 9999;
+constexpr int kDailyRewardZ = 300;
+constexpr int kConfirmZ = 500;
+constexpr int kRewardCoinZ = 500;
+
+constexpr float kVideoCheckInterval = 0.25f;
+constexpr int kSecondsBetweenVideos = 60;
+constexpr float kStoreClosingTime = 0.7f;
+
+struct VideoPrompt {
+    std::string_view code;
+    const char* title;
+    const char* message;
+};
+
+constexpr std::array<VideoPrompt, 8> kVideoPrompts{{
+    {"en", "Rewarded Video", "Want to watch a Video and earn a coin?"},
+    {"tr", "Ödüllü Reklam", "Bir reklam izleyerek 1 kredi kazanmak ister misiniz?"},
+    {"pt", "Video", "Assistir a um vídeo e ganhar uma moeda?"},
+    {"de", "Video", "Ein Video ansehen und eine Münze verdienen?"},
+    {"fr", "Vidéo", "Regarder une vidéo et gagner une pièce?"},
+    {"es", "Vídeo", "¿Ver un video y ganar una moneda?"},
+    {"it", "Video", "Guarda un video e guadagni una moneta?"},
+    {"ru", "видео", "Посмотреть видео и заработать монету?"},
+}};
+
+const VideoPrompt& videoPromptFor(std::string_view code) {
+    const auto found = std::ranges::find(kVideoPrompts, code, &VideoPrompt::code);
+    return found == kVideoPrompts.end() ? kVideoPrompts.front() : *found;
+}
+
+} // namespace
+
+void CommonScene::payCoins(int amount) {
+    HintManager::setCount(HintManager::getRemaining() + amount);
+    SoundManager::sfx(sound::kBonus);
+}
+
+void CommonScene::setRewardedVideoButtonListener() {
+    Button* button = progressState()->videoButton;
+    if (!button)
+        return;
+    // By the same rule from the start, or the button would flash up until the first check.
+    checkRewardVideoReady(0);
+    startTimer("video button", kVideoCheckInterval, [this] { checkRewardVideoReady(kVideoCheckInterval); });
+    setClickAction(button, [this] { offerRewardedVideo(); }, kUnscaled);
+}
+
+void CommonScene::checkRewardVideoReady(float /*seconds*/) {
+    if (TopPanelGameProgressState* state = progressState())
+        state->showVideoButton(ObjCalls::ADS_IsRewardReady(kSecondsBetweenVideos));
+}
+
+void CommonScene::offerRewardedVideo() {
+    if (!ObjCalls::IsConnectionAvailable()) {
+        showToast(Language::getLabel(Text::kNoConnection));
+        return;
+    }
+    if (!ObjCalls::ADS_IsRewardReady(0)) {
+        showToast(Language::getLabel(Text::kNoVideo));
+        return;
+    }
+    const VideoPrompt& prompt = videoPromptFor(ConfigManager::locale.code);
+    // PENDING(ConfirmDialog): ask
+    (void)prompt, (void)kConfirmZ;
+}
+
+void CommonScene::startRewardedVideo() {
+    RewardVideoNode* video = RewardVideoNode::create();
+    video->rewardKind = RewardVideoNode::kOneCoin;
+    video->setTag(kVideoNodeTag);
+    addChild(video, kVideoNodeZ);
+    input().setEnabled(true);
+}
+
+void CommonScene::onVideoReward(Node* sender) {
+    const auto* video = static_cast<RewardVideoNode*>(sender);
+    rewardedVideoCompleted(video->rewardKind == RewardVideoNode::kOneCoin && video->rewarded);
+    sender->removeFromParent();
+}
+
+void CommonScene::rewardedVideoCompleted(bool rewarded) {
+    if (!rewarded)
+        return;
+    payCoins(1);
+    animateVideoCoinReward();
+}
+
+void CommonScene::animateVideoCoinReward() {
+    constexpr float kFlightTime = 0.5f;
+    const Weak<CoinView> counter = topPanel ? topPanel->coinView : Weak<CoinView>{};
+    if (!counter)
+        return;
+    const auto pulse = [counter] {
+        if (counter)
+            counter->coinAddAnimation();
+    };
+    Sprite* coin = Sprite::create(sheetFrame("coin_big.png"));
+    coin->setPosition(centre());
+    addChild(coin, kRewardCoinZ);
+    coin->run(scaleTo(kFlightTime, 0.3f, Ease::QuadIn));
+    coin->run(sequence(CoinView::swoopTo(kFlightTime, centre(), counter->positionIn(this), Ease::QuadIn),
+                       fadeOut(0.2f), call(pulse), removeSelf()));
+}
+
+void CommonScene::onIapCallback(Node* sender) {
+    const auto* purchase = static_cast<IAP_Node*>(sender);
+    if (purchase->state == PaymentState::Failed) {
+        SoundManager::sfx(sound::kFail);
+    } else if (purchase->state == PaymentState::Succeeded) {
+        const CoinPack* pack = findCoinPack(purchase->productId);
+        payCoins(pack ? pack->credit : 0);
+        if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {
+            logDebug("iap top_panel->coinView is in view");
+            // PENDING(StoreView): first close the store, if it is open
+            counter->run(after(kStoreClosingTime, [counter] { counter->coinAddAnimation(); }));
+        }
+    }
+    sender->removeFromParent();
+}
+
+bool CommonScene::openDailyRewardDialog() {
+    if (dailyRewardDialog)
+        return true;
+    const int day = dailyRewardManager.days_in_a_row;
+    if (levelView || !dailyRewardManager.open_reward_flag || day <= 0)
+        return false;
+    // PENDING(DailyRewardDialog): open it
+    (void)kDailyRewardZ;
+    return true;
+}
+
+void CommonScene::rewardCollectClicked() {
+    // PENDING(DailyRewardDialog): remove it
+    const auto& amounts = DailyRewardManager::rewardAmount;
+    const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
+    dailyRewardManager.updateDailyRewardLastLogin();
+    topPanel->coinView->animateAndAddCoins(amounts[static_cast<std::size_t>(day - 1)]);
+}
