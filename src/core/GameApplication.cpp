@@ -10,6 +10,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
 #include "engine/text/Font.h"
+#include "scenes/loading/PreloadScene.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,7 +65,7 @@ bool GameApplication::onLaunch() {
     openResources();
     showIcon();
     stage().setFrameInterval(1.f / 60);
-    stage().run(Scene::create());
+    stage().run(PreloadScene::createScene());
     return true;
 }
 

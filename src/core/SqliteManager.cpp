@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kVersionKey = "DATABASE_VERSION";
 constexpr int kCurrentVersion = 1;
 
 /// Logs the query's failure, if any, by a format that takes SQLite's message.

@@ -11,6 +11,8 @@ struct sqlite3;
 class SqliteManager {
 public:
     static constexpr const char* kFileName = "words.db";
+    /// A setting: the version of the database, 0 until it has been made.
+    static constexpr const char* kVersionKey = "DATABASE_VERSION";
 
     /// Creates or upgrades the database.
     static void init();

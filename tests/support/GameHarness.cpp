@@ -12,6 +12,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Runtime.h"
+#include "scenes/common/CommonScene.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 
 #include <sqlite3.h>
 
@@ -29,6 +31,8 @@ void forgetLastRun() {
     GameData::setMainListDataIndex(0);
     GameData::selectedSubCategoryItem = {};
     GameData::clearWords();
+    CommonScene::tutorial_viewed = false;
+    TopPanelGameProgressState::body_part_height = -1;
 }
 
 } // namespace
