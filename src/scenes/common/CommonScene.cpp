@@ -63,6 +63,12 @@ void CommonScene::onExit() {
     ColorLayer::onExit();
 }
 
+void CommonScene::onRemoved() {
+    if (SDK::common_scene == this)
+        SDK::common_scene = nullptr;
+    ColorLayer::onRemoved();
+}
+
 bool CommonScene::navigateOverlayBack() {
     if (backStack.empty())
         return false;
@@ -126,7 +132,8 @@ TopPanelGameProgressState* CommonScene::progressState() const {
 }
 
 void CommonScene::setPlusButtonListener() {
-    setClickAction(topPanel->coinView->plusButton, [this] { openStoreView(); }, kUnscaled);
+    setClickAction(
+        topPanel->coinView->plusButton, [this] { openStoreView(); }, kUnscaled);
 }
 
 void CommonScene::setHowToPlayButtonListener() {
@@ -172,8 +179,7 @@ void CommonScene::showToast(const std::string& text) {
 }
 
 void CommonScene::removeTutorial() {
-    if (TutorialView* view = std::exchange(tutorial, {}))
-        view->removeFromParent();
+    // PENDING(TutorialView): if (tutorial) tutorial->removeFromParent();
 }
 
 void CommonScene::setBackground(const std::string& file) {
@@ -184,7 +190,7 @@ void CommonScene::setBackground(const std::string& file) {
 }
 
 std::string CommonScene::usableLogo(const std::string& name) {
-    return !name.empty() && files().exists(name) ? name : "logo_en.png";
+    return !name.empty() && !files().fullPath(name).empty() ? name : "logo_en.png";
 }
 
 void CommonScene::setLogoScaled() const {

@@ -94,6 +94,7 @@ public:
 protected:
     void onEnter() override;
     void onExit() override;
+    void onRemoved() override;
 
     /// Hands the back key to the newest overlay. False when there is none.
     bool navigateOverlayBack();

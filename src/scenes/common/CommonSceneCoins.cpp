@@ -67,7 +67,8 @@ void CommonScene::setRewardedVideoButtonListener() {
     // By the same rule from the start, or the button would flash up until the first check.
     checkRewardVideoReady(0);
     startTimer("video button", kVideoCheckInterval, [this] { checkRewardVideoReady(kVideoCheckInterval); });
-    setClickAction(button, [this] { offerRewardedVideo(); }, kUnscaled);
+    setClickAction(
+        button, [this] { offerRewardedVideo(); }, kUnscaled);
 }
 
 void CommonScene::checkRewardVideoReady(float /*seconds*/) {
@@ -123,8 +124,8 @@ void CommonScene::animateVideoCoinReward() {
     coin->setPosition(centre());
     addChild(coin, kRewardCoinZ);
     coin->run(scaleTo(kFlightTime, 0.3f, Ease::QuadIn));
-    coin->run(sequence(CoinView::swoopTo(kFlightTime, centre(), counter->positionIn(this), Ease::QuadIn),
-                       fadeOut(0.2f), call(pulse), removeSelf()));
+    coin->run(sequence(CoinView::swoopTo(kFlightTime, centre(), counter->positionIn(this), Ease::QuadIn), fadeOut(0.2f),
+                       call(pulse), removeSelf()));
 }
 
 void CommonScene::onIapCallback(Node* sender) {
