@@ -12,7 +12,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Runtime.h"
-#include "scenes/common/CommonScene.h"
+#include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 
 #include <sqlite3.h>
@@ -32,6 +32,7 @@ void forgetLastRun() {
     GameData::selectedSubCategoryItem = {};
     GameData::clearWords();
     CommonScene::tutorial_viewed = false;
+    GameScene::changedLanguage = false;
     TopPanelGameProgressState::body_part_height = -1;
 }
 

@@ -18,6 +18,11 @@ class WordBoxes;
 
 enum class HintType { SingleLetter, WholeWord, WordAndLocation };
 
+/// In coins.
+constexpr int priceOf(HintType type) {
+    return type == HintType::SingleLetter ? 1 : type == HintType::WholeWord ? 7 : 15;
+}
+
 /// The play screen: the level that `GameData` has selected, as a letter board between the top panel and the word
 /// boxes, over a footer of buttons. The next level is built in place.
 class GameScene : public CommonScene, public LocaleAware, public BoardOwner {
@@ -79,7 +84,11 @@ private:
     enum class HintVerdict { Allowed = 0, NoWordTraceable = 2, NothingToReveal = 3 };
     using ButtonHandler = void (GameScene::*)(engine::Widget*, engine::TouchPhase);
 
+    static constexpr float kBackBtnScale = 0.5f;
+    static constexpr const char* kStarTimer = "stars";
+
     // GameScene.cpp
+    /// Input and the screen's buttons are on in `Playing` alone. It doesn't switch the board on; `resumePlay` does.
     void setPhase(Phase next);
     void resumePlay();
     void onBackClick(engine::Widget* sender, engine::TouchPhase touch);
@@ -163,6 +172,7 @@ private:
     void updateAfterGivingHint(HintType type);
     LetterButton* createLetterButtonForWordBox(unsigned word, unsigned letter) const;
     LetterButton* placeHintTile(unsigned word, unsigned letter) const;
+    static void tintHintTile(LetterButton* tile, std::size_t word);
     bool revealLetter(unsigned word, unsigned letter, float wait);
     void animateLetter(LetterButton* tile, LetterBox* box, float wait, const std::function<void()>& done = {});
     void showBadges(unsigned word) const;

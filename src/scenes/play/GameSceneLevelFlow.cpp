@@ -1,0 +1,198 @@
+#include "scenes/play/GameScene.h"
+
+#include "board/Grid.h"
+#include "core/ConfigManager.h"
+#include "core/GameData.h"
+#include "core/HintManager.h"
+#include "core/Language.h"
+#include "core/SqliteManager.h"
+#include "core/UIHelper.h"
+#include "engine/input/Input.h"
+#include "engine/system/Log.h"
+#include "platform/AdSDK.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+
+using namespace engine;
+
+namespace {
+
+/// Over the side menu, whose close button it becomes.
+constexpr int kMenuBtnZ = 71;
+constexpr int kPackBonus = 3;
+constexpr float kFlagFlightTime = 0.5f;
+
+/// The later the pack, the more of its levels start with one.
+bool isInterstitialDue(int viewOrder, int level) {
+    if (viewOrder >= 8)
+        return level >= 2;
+    if (viewOrder >= 3)
+        return level % 2 == 1;
+    return viewOrder == 2 && level == 1;
+}
+
+bool isLastPack() {
+    return GameData::getMainListDataIndex() + 1 >= GameData::mainListData.size();
+}
+
+} // namespace
+
+void GameScene::slideUIInFinished() {
+    // A finger that is down already would swipe behind a dialog that opens now.
+    input().touchCancel();
+    resumePlay();
+    restoreHintLocations();
+    prepareSavedHintsAndCompletedWords();
+
+    startTutorial();
+    if (!tutorial)
+        dailyRewardManager.checkDailyReward([this](bool, int, std::uint64_t) { determineDailyRewardDialog(); },
+                                            parent());
+    if (menuBtn->parent() == footer)
+        UIHelper::changeParent(menuBtn, contentLayout, kMenuBtnZ);
+    input().setEnabled(true);
+}
+
+void GameScene::determineDailyRewardDialog() {
+    const int level = GameData::getSubCategoryItem()->level;
+    if (openDailyRewardDialog() || lastInterstitialLevel == level)
+        return;
+    const int viewOrder = GameData::getMainCategoryItem()->viewOrder;
+    logDebug("interstitial main_cat_view_order:%d, %d %d", viewOrder, level, level % 2);
+    if (isInterstitialDue(viewOrder, level))
+        AdSDK::showInterstitialAd();
+    lastInterstitialLevel = level;
+}
+
+void GameScene::onSubCategoryFinished() {
+    setPhase(Phase::Finished);
+    SubCategoryItem& level = *GameData::getSubCategoryItem();
+    MainCategoryItem& pack = *GameData::getMainCategoryItem();
+    const bool replay = GameData::solvedSubCategoryBefore;
+
+    if (replay && level.level < pack.total)
+        nextView = NextView::LevelReplayed;
+    else if (replay && GameData::isMainCategoryCompletelySolved())
+        nextView = NextView::LastLevelReplayed;
+    else if (level.level == pack.total)
+        nextView = isLastPack() ? NextView::GameFinished : NextView::PackFinished;
+    else
+        nextView = NextView::LevelFinished;
+
+    if (!replay) {
+        SqliteManager::updateSolved(level.id);
+        level.solved = 1;
+        ++pack.completed;
+    }
+}
+
+void GameScene::showNextView() {
+    logDebug("NEXT VIEW: %d", static_cast<int>(nextView));
+    switch (std::exchange(nextView, NextView::Nothing)) {
+    case NextView::LevelFinished:
+        startSubCatFinishedAnimm(false);
+        break;
+    case NextView::LevelReplayed:
+    case NextView::LastLevelReplayed:
+        startSubCatFinishedAnimm(true);
+        break;
+    case NextView::PackFinished:
+        HintManager::setCount(HintManager::getRemaining() + kPackBonus);
+        topPanel->coinView->updateView();
+        startPackFinishedAnim(false);
+        break;
+    case NextView::GameFinished:
+        startPackFinishedAnim(true);
+        break;
+    case NextView::Nothing:
+        break;
+    }
+}
+
+void GameScene::startSubCatFinishedAnimm([[maybe_unused]] bool replay) {
+    // PENDING(SubCategoryFinishedView): create at the centre of contentLayout; `celebrate` is its start(primary_color,
+    // Language::getFeedbackText(), prepareNextSubCategory, categoryFinishedViewDisappeared, replay)
+    const auto celebrate = [this] {
+        prepareNextSubCategory();
+        categoryFinishedViewDisappeared(nullptr);
+    };
+    slideUIOut(true);
+
+    if (Node* flag = progressState()->getFlag()) {
+        UIHelper::changeParent(flag, contentLayout, kTopPanelZ + 1);
+        const Vec2 target = contentLayout->centre();
+        const Vec2 bend{target.x, flag->y()};
+        flag->run(sequence(bezierTo(kFlagFlightTime, bend, bend, target, Ease::CubicIn),
+                           call([flag] { flag->setVisible(false); })));
+    }
+    run(after(kFlagFlightTime, celebrate));
+}
+
+void GameScene::startPackFinishedAnim([[maybe_unused]] bool lastPack) {
+    slideUIOut(true);
+    // PENDING(MainCategoryFinishedView): create(false, prepareNextMainCategory, categoryFinishedViewDisappeared,
+    // topPanel, this) or create(true, {}, {}, nullptr, this); at the centre of contentLayout, z 20; start()
+}
+
+void GameScene::prepareNextSubCategory() {
+    if (phase == Phase::Leaving)
+        return;
+    clearDataForNextSubCategory();
+    clearTutorial();
+
+    const int level = GameData::getSubCategoryItem()->level;
+    if (level != GameData::getMainCategoryItem()->total) {
+        loadLevel(level + 1);
+    } else if (isLastPack()) {
+        outOfLevels = true;
+    } else {
+        GameData::setMainListDataIndex(GameData::getMainListDataIndex() + 1);
+        startNewMainCat();
+    }
+}
+
+void GameScene::prepareNextMainCategory() {
+    if (phase == Phase::Leaving)
+        return;
+    clearDataForNextSubCategory();
+    startNewMainCat();
+}
+
+void GameScene::startNewMainCat() {
+    loadLevel(1);
+}
+
+void GameScene::loadLevel(int level) {
+    SubCategoryItem item = *GameData::getSubCategoryItem();
+    SqliteManager::getSubCategoryItemByLevel(GameData::getMainCategoryItem()->id, level, item);
+    GameData::setSubCategoryItem(std::move(item));
+    updateSubCategoryView();
+}
+
+void GameScene::updateSubCategoryView() {
+    createLetters();
+    createWordBoxes();
+    setTopPanelBodyPart();
+    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
+    progressState()->setProgress(topPanel, pack.total, pack.completed, false);
+    progressState()->setFlag(topPanel, pack.flag);
+}
+
+void GameScene::categoryFinishedViewDisappeared(Node* view) {
+    if (view)
+        view->removeFromParent();
+    if (outOfLevels)
+        backToPreviousScene();
+    else if (phase != Phase::Leaving)
+        presentLevel();
+}
+
+void GameScene::clearLevel() {
+    foundWordStack = {};
+}
+
+void GameScene::clearDataForNextSubCategory() {
+    clearLevel();
+    setStepBackCount();
+}
