@@ -3,6 +3,8 @@
 #include "core/Typography.h"
 #include "engine/ui/ImageView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 bool NumContainer::init() {
@@ -23,7 +25,8 @@ void NumContainer::show(unsigned number, Color color, float diameter) {
     addChild(disc);
 
     Label* label = makeLabel(std::to_string(number), {kBoldFontFile, 0.9f * disc->scaledSize().height});
-    fitCentred(label, disc->size());
+    // On a small tile the disc is narrower than its picture, and two digits would stick out of it.
+    fitCentred(label, {std::min(disc->width(), 0.8f * diameter), disc->height()});
     label->setShadow(kBlack, {1, -1});
     label->setPosition(centre());
     addChild(label);

@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/Easing.h"
 #include "core/Math.h"
+#include "engine/render/Shape.h"
 #include "engine/ui/ImageView.h"
 
 using namespace engine;
@@ -26,11 +27,16 @@ bool UndoButton::init() {
     setCascadeOpacity(true);
     setAnchor(anchor::kBottomLeft);
 
+    // The count stands across the oval's rim, so the oval bulges out behind it.
+    const Vec2 countPlace = size().at(0.86f, 0.86f);
+    Shape* bulge = Shape::create();
+    bulge->addDot(countPlace, 0.21f * width(), kWhite);
+    addPart(bulge);
+
     setTitleFont({.file = {}, .size = kTitleSize * ConfigManager::deviceScale});
     setTitleColor(ConfigManager::fail_bg_color);
     setTitleText("0");
-    titleLabel()->setAnchor(anchor::kTopRight);
-    titleLabel()->setPosition(size().at(0.92f, 0.95f));
+    titleLabel()->setPosition(countPlace);
 
     icon = ImageView::create(sheetFrame("reload.png"));
     icon->setColor(ConfigManager::fail_bg_color);
