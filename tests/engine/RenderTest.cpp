@@ -104,6 +104,17 @@ TEST_F(RenderTest, ASmallPictureAveragesItsPixelsWithoutTheColourOfClearOnes) {
     EXPECT_THAT(pixel(50, 50), IsAbout(Color{64, 0, 0}));
 }
 
+TEST_F(RenderTest, SpritesHaveSmoothEdgesButPanelsMeetWithoutASeam) {
+    addAt({100.5f, 300}, Sprite::create(plain(kRed)));
+    addAt({100.5f, 100}, Sprite::createSliced(plain(kGreen), {100, 200}));
+    addAt({200.5f, 100}, Sprite::createSliced(plain(kGreen), {100, 200}));
+
+    render();
+    EXPECT_THAT((std::array{pixel(49, 300), pixel(50, 300), pixel(51, 300)}),
+                ElementsAre(kBlack, IsAbout(Color{128, 0, 0}), kRed));
+    EXPECT_EQ(pixel(150, 100), kGreen);
+}
+
 TEST_F(RenderTest, SlicingKeepsTheCornersOrShrinksThemEvenly) {
     const Picture corner = paint(40, [](int x, int y) { return x < 10 && y < 10 ? kRed : kGreen; });
     addAt({200, 300}, Sprite::createSliced(corner, {400, 200}));

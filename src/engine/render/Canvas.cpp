@@ -43,7 +43,7 @@ Canvas::Canvas(Programs& programs, const Rect& viewport, Size worldSize)
     glViewport(box.left, box.bottom, box.width(), box.height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    for (const GLuint attribute : {Program::kPosition, Program::kColor, Program::kTexCoord})
+    for (const GLuint attribute : {Program::kPosition, Program::kColor, Program::kTexCoord, Program::kInside})
         glEnableVertexAttribArray(attribute);
 }
 
@@ -183,6 +183,7 @@ void Canvas::submit(const Batches::Batch& batch) const {
     glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(Program::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.tint);
     glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    glVertexAttribPointer(Program::kInside, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), first.inside.data());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
 }
 

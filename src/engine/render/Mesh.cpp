@@ -6,13 +6,13 @@ namespace engine {
 
 void Mesh::addTriangle(Vertex a, Vertex b, Vertex c) {
     for (Vertex* corner : {&a, &b, &c})
-        corner->position = toWorld_.apply(corner->position);
+        place(*corner);
     vertices_.insert(vertices_.end(), {a, b, c});
 }
 
 void Mesh::addQuad(Vertex a, Vertex b, Vertex c, Vertex d) {
     for (Vertex* corner : {&a, &b, &c, &d})
-        corner->position = toWorld_.apply(corner->position);
+        place(*corner);
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 
@@ -31,6 +31,16 @@ Rect Mesh::bounds() const {
         high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void Mesh::place(Vertex& vertex) const {
+    const Vec2 at = vertex.position;
+    if (edges_) {
+        const auto [size, scale] = *edges_;
+        vertex.inside = {at.x * scale.x + 0.5f, at.y * scale.y + 0.5f, (size.width - at.x) * scale.x + 0.5f,
+                         (size.height - at.y) * scale.y + 0.5f};
+    }
+    vertex.position = toWorld_.apply(at);
 }
 
 } // namespace engine

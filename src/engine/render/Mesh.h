@@ -3,6 +3,8 @@
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,8 @@ struct Vertex {
     Vec2 position;
     Tint tint;
     Vec2 texel = {}; ///< in the texture's pixels from its top left
+    /// How far a pixel here reaches in over the left, bottom, right and top edge of its picture; from 1 on, wholly.
+    std::array<float, 4> inside = {1, 1, 1, 1};
 };
 
 /// Triangles that are given in a node's space and kept in the world's.
@@ -29,6 +33,8 @@ class Mesh {
 public:
     explicit Mesh(const Transform& toWorld) : toWorld_(toWorld) {}
 
+    /// What is added from now on fades out over one pixel at the edges of a rectangle of that size at the origin.
+    void smoothEdges(Size size, Vec2 pixelsPerUnit) { edges_ = {size, pixelsPerUnit}; }
     void addTriangle(Vertex a, Vertex b, Vertex c);
     /// The corners go around it.
     void addQuad(Vertex a, Vertex b, Vertex c, Vertex d);
@@ -40,7 +46,15 @@ public:
     Rect bounds() const;
 
 private:
+    struct Edges {
+        Size size;
+        Vec2 pixelsPerUnit;
+    };
+
+    void place(Vertex& vertex) const;
+
     Transform toWorld_;
+    std::optional<Edges> edges_;
     std::vector<Vertex> vertices_;
 };
 

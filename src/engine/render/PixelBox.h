@@ -14,7 +14,9 @@ struct PixelBox {
     static PixelBox of(const Rect& rect) {
         const auto edge = [](float at) {
             constexpr float kFar = 1e6f;
-            return static_cast<int>(std::ceil((at > -kFar ? std::min(at, kFar) : -kFar) - 0.5f));
+            // Just off the centre, so that rounding errors can't part two boxes that meet on one.
+            constexpr float kCentre = 0.502f;
+            return static_cast<int>(std::ceil((at > -kFar ? std::min(at, kFar) : -kFar) - kCentre));
         };
         return {edge(rect.x), edge(rect.y), edge(rect.right()), edge(rect.top())};
     }

@@ -39,6 +39,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     glBindAttribLocation(id, kPosition, "a_position");
     glBindAttribLocation(id, kColor, "a_color");
     glBindAttribLocation(id, kTexCoord, "a_texCoord");
+    glBindAttribLocation(id, kInside, "a_inside");
     glLinkProgram(id);
     require(id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
     projection_ = glGetUniformLocation(id, "u_projection");

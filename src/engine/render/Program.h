@@ -10,7 +10,7 @@ namespace engine {
 /// A linked pair of shaders with the inputs that `Shader` describes.
 class Program {
 public:
-    enum Attribute : unsigned { kPosition, kColor, kTexCoord };
+    enum Attribute : unsigned { kPosition, kColor, kTexCoord, kInside };
 
     /// Throws `FatalError` with the compiler's message.
     Program(const std::string& vertexSource, const std::string& fragmentSource);

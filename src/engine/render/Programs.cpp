@@ -11,13 +11,16 @@ constexpr const char* kVertexShader = R"(
     attribute vec2 a_position;
     attribute vec4 a_color;
     attribute vec2 a_texCoord;
+    attribute vec4 a_inside;
     uniform mat4 u_projection;
     varying vec4 v_color;
     varying vec2 v_texCoord;
+    varying vec4 v_inside;
     void main() {
         gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
         v_color = a_color;
         v_texCoord = a_texCoord;
+        v_inside = a_inside;
     })";
 
 // A software renderer has to emulate lower precisions, so the highest is also the fastest.
@@ -27,6 +30,7 @@ constexpr const char* kFragmentInputs = R"(
     uniform float u_threshold;
     varying vec4 v_color;
     varying vec2 v_texCoord;
+    varying vec4 v_inside;
 )";
 
 const Program& builtIn(std::optional<Program>& program, const char* fragmentBody) {
@@ -57,7 +61,9 @@ const Program& Programs::solid() {
 }
 
 const Program& Programs::textured() {
-    return builtIn(textured_, "gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;");
+    return builtIn(textured_, R"(
+        vec2 covered = max(min(v_inside.xy, 1.0) + min(v_inside.zw, 1.0) - 1.0, 0.0);
+        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color * (covered.x * covered.y);)");
 }
 
 const Program& Programs::alphaTested() {

@@ -12,13 +12,21 @@ struct Slice {
     float from, to;
 };
 
-/// Along one axis, for a picture that takes `pictureLength` of the sprite's `length`.
-std::vector<Slice> slices(float length, float pictureLength) {
+/// Along one axis, for a picture that takes `pictureLength` of the sprite's `length`. The ends reach `fringe` further.
+std::vector<Slice> slices(float length, float pictureLength, float texels, float fringe) {
     constexpr float kNegligible = 0.01f;
+    constexpr float kSafeTexels = 4; // Of the margin around a sheet's frame; filtering reaches into the rest.
+    const float beyond = std::min(fringe / pictureLength, kSafeTexels / texels);
     if (length - pictureLength < kNegligible)
-        return {{0, length, 0, 1}};
+        return {{-fringe, length + fringe, -beyond, 1 + beyond}};
     const float cap = pictureLength / 2;
-    return {{0, cap, 0, 0.5f}, {cap, length - cap, 0.5f, 0.5f}, {length - cap, length, 0.5f, 1}};
+    return {{-fringe, cap, -beyond, 0.5f},
+            {cap, length - cap, 0.5f, 0.5f},
+            {length - cap, length + fringe, 0.5f, 1 + beyond}};
+}
+
+bool onlyMoves(const Transform& transform) {
+    return transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1;
 }
 
 } // namespace
@@ -60,8 +68,16 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Size shown = sliced_ ? natural * std::min({1.f, width() / natural.width, height() / natural.height}) : size();
 
     Mesh mesh(state.toWorld);
-    const std::vector<Slice> columns = slices(width(), shown.width);
-    for (const Slice& row : slices(height(), shown.height))
+    Vec2 fringe;
+    // Panels keep hard edges, since a seam would show where two of them meet.
+    const bool isPanel = sliced_ && onlyMoves(state.toWorld);
+    if (!isPanel && !shader_ && !canvas.isTracingStencil()) {
+        const Vec2 scale = canvas.pixelsPerUnit(state.toWorld);
+        mesh.smoothEdges(size(), scale);
+        fringe = {0.5f / scale.x, 0.5f / scale.y};
+    }
+    const std::vector<Slice> columns = slices(width(), shown.width, region.width, fringe.x);
+    for (const Slice& row : slices(height(), shown.height, std::abs(region.height), fringe.y))
         for (const Slice& column : columns)
             mesh.addRect({column.start, row.start, column.end - column.start, row.end - row.start}, tint,
                          {region.x + column.from * region.width, region.y + (1 - row.to) * region.height,
