@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/GameData.h"
+#include "core/UIHelper.h"
+#include "engine/scene/Stage.h"
+#include "scenes/backgrounds/DynamicBackground.h"
+#include "scenes/common/CommonScene.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "support/Fixtures.h"
+
+/// A screen with only what all screens share: the lights, and a top panel at 3 of 10 levels.
+class BareScreen : public CommonScene {
+public:
+    bool init() {
+        CommonScene::init();
+        dynamicBackground = DynamicBackground::create("");
+        addChild(dynamicBackground);
+        contentLayout = engine::Layout::create(size());
+        addChild(contentLayout);
+
+        topPanel = TopPanel::create();
+        topPanel->setSize({width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()});
+        topPanel->setPosition(size().at(0.5f, 1));
+        topPanel->setState(
+            std::make_unique<TopPanelGameProgressState>(10, 3, GameData::getMainCategoryItem()->flag, false, true));
+        topPanel->setUI();
+        setLogoScaled();
+        contentLayout->addChild(topPanel);
+
+        setPlusButtonListener();
+        setHowToPlayButtonListener();
+        setRewardedVideoButtonListener();
+        return true;
+    }
+
+    void onBackPressed() override { navigateOverlayBack(); }
+};
+
+class BareScreenTest : public GameTest {
+protected:
+    void SetUp() override { openScreen(); }
+
+    void openScreen() {
+        launchBlank();
+        screen = engine::make<BareScreen>();
+        engine::stage().run(engine::Scene::create(screen));
+        step();
+    }
+
+    /// Lets the pause between rewarded videos go by.
+    void awaitVideoButton() {
+        moveClock(61);
+        run(0.3f);
+    }
+
+    BareScreen* screen = nullptr;
+};

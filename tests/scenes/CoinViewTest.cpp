@@ -1,0 +1,77 @@
+#include "BareScreen.h"
+#include "core/HintManager.h"
+#include "core/SoundManager.h"
+#include "engine/input/Input.h"
+#include "scenes/backgrounds/Confetti.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class CoinViewTest : public BareScreenTest {
+protected:
+    CoinView* counter() const { return screen->topPanel->coinView; }
+};
+
+TEST_F(CoinViewTest, CreditsEachCoinAsItLandsAndCelebratesTheLast) {
+    input().setEnabled(false);
+    counter()->animateAndAddCoins(5);
+    run(0.55f);
+    for (int balance = 10; balance < 15; ++balance) {
+        EXPECT_EQ(HintManager::getRemaining(), balance);
+        EXPECT_EQ(counter()->countLabel->text(), std::to_string(balance));
+        EXPECT_FALSE(input().isEnabled() || find<Confetti>());
+        run(0.1f);
+    }
+    EXPECT_EQ(HintManager::getRemaining(), 15);
+    EXPECT_TRUE(input().isEnabled());
+    EXPECT_THAT(takeSounds(), ElementsAre(sound::kBonus));
+    EXPECT_THAT(findAll<Confetti>(), SizeIs(2));
+
+    run(1.1f);
+    EXPECT_EQ(counter()->countLabel->scale(), 1);
+    EXPECT_FALSE(findImage("sparkle.png") || findImage("coin.png"));
+    counter()->clearConfetti();
+    EXPECT_FALSE(find<Confetti>());
+}
+
+TEST_F(CoinViewTest, ARewardOfNothingOnlySounds) {
+    input().setEnabled(false);
+    counter()->animateAndAddCoins(0);
+    run(2);
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    EXPECT_FALSE(input().isEnabled() || find<Confetti>());
+}
+
+TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
+    struct Case {
+        const char* name;
+        std::function<void()> interrupt;
+        int balance = 15;
+    };
+    const Case cases[] = {
+        {"second reward", [&] { counter()->animateAndAddCoins(3); }, 18},
+        {"removed", [&] { screen->removeAllChildren(); }},
+        {"moved", [&] { UIHelper::changeParent(screen->topPanel, screen); }},
+        {"covered", [&] { stage().push(Scene::create()); }},
+        {"left", [&] { stage().replace(Scene::create()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openScreen();
+        HintManager::setCount(10);
+        input().setEnabled(false);
+        counter()->animateAndAddCoins(5);
+        run(0.75f);
+        c.interrupt();
+        run(2);
+        EXPECT_EQ(HintManager::getRemaining(), c.balance);
+        EXPECT_TRUE(input().isEnabled());
+        stage().pop();
+        run(2);
+        EXPECT_EQ(HintManager::getRemaining(), c.balance);
+    }
+}
+
+} // namespace

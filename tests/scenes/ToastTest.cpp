@@ -1,0 +1,100 @@
+#include "scenes/dialogs/Toast.h"
+
+#include "BareScreen.h"
+#include "core/SoundManager.h"
+#include "engine/input/Input.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class ToastTest : public BareScreenTest {};
+
+/// An overlay that leaves at once.
+class Sheet : public Overlay<Layout> {
+public:
+    bool init(CommonScene* screen) {
+        notifyNavigationController(screen);
+        showBackdrop(screen, 100);
+        screen->addChild(this, 101);
+        return true;
+    }
+    void navigateBack() override { removeFromParent(); }
+};
+
+TEST_F(ToastTest, DropsInStepByStepAndLeavesAtATouch) {
+    options().cutout = 90;
+    openScreen();
+    input().setEnabled(false);
+    screen->showToast("Hello");
+    EXPECT_FALSE(screen->dynamicBackground->isUpdating());
+
+    ASSERT_TRUE(runUntil([&] { return findImage("toast_14.png"); }));
+    EXPECT_THAT(takeSounds(), IsEmpty());
+    step();
+    EXPECT_THAT(takeSounds(), ElementsAre(sound::kAlert));
+    step(10);
+    EXPECT_FALSE(findText("Hello") || input().isEnabled());
+    step();
+    EXPECT_TRUE(findText("Hello") && input().isEnabled());
+    EXPECT_NEAR(findImage("toast_26.png")->y(), 0.935416 * screen->height() - 75, 0.1);
+
+    tap(screen->topPanel->coinView->plusButton);
+    run(1);
+    EXPECT_FALSE(find<Toast>() || find<SpriteBlur>());
+    EXPECT_THAT(screen->backStack, IsEmpty());
+    EXPECT_THAT(takeSounds(), IsEmpty()) << "the touch reached the button below";
+    EXPECT_TRUE(screen->dynamicBackground->isUpdating());
+}
+
+TEST_F(ToastTest, ClosingEndsTheDropInAndGivesInputBack) {
+    for (const int steps : {0, 10, 23}) {
+        SCOPED_TRACE(steps);
+        input().setEnabled(false);
+        screen->showToast("Hello");
+        step(steps);
+        takeSounds();
+        find<Toast>()->hide();
+        EXPECT_TRUE(input().isEnabled());
+
+        step(30);
+        back(); // a second request doesn't start the leaving again
+        EXPECT_FALSE(findText("Hello"));
+        step(7);
+        EXPECT_FALSE(find<Toast>());
+        EXPECT_THAT(takeSounds(), IsEmpty());
+    }
+}
+
+TEST_F(ToastTest, ANewOneReplacesTheOldAndLeavesTheOverlayBelowAlone) {
+    Sheet* sheet = make<Sheet>(screen);
+    const Weak<SpriteBlur> sheetBackdrop = find<SpriteBlur>();
+    screen->showToast("First");
+    run(1);
+    screen->showToast("Second");
+    run(1);
+    EXPECT_FALSE(findText("First"));
+    EXPECT_THAT(screen->backStack, ElementsAre(sheet, find<Toast>()));
+    EXPECT_THAT(findAll<SpriteBlur>(), SizeIs(2));
+
+    back();
+    run(1);
+    EXPECT_THAT(findAll<SpriteBlur>(), ElementsAre(sheetBackdrop.get()));
+    back();
+    EXPECT_FALSE(find<Sheet>());
+    EXPECT_THAT(screen->backStack, IsEmpty());
+}
+
+TEST_F(ToastTest, AnOverlayThatLeavesFromBelowTakesOnlyWhatIsItsOwn) {
+    Sheet* sheet = make<Sheet>(screen);
+    const Weak<SpriteBlur> sheetBackdrop = find<SpriteBlur>();
+    screen->showToast("Hello");
+    sheet->navigateBack();
+    run(1);
+    EXPECT_THAT(screen->backStack, ElementsAre(find<Toast>()));
+    EXPECT_FALSE(sheetBackdrop);
+    EXPECT_TRUE(find<SpriteBlur>());
+}
+
+} // namespace
