@@ -69,7 +69,8 @@ TEST_F(PreloadSceneTest, HandsOverToTheStartScreenWithoutASeam) {
         // In the last frame the menu button is a hair short of its place.
         int largest = 0;
         for (std::size_t i = 0; i < first.pixels.size(); ++i)
-            largest = std::max(largest, std::abs(first.pixels[i] - last.pixels[i]));
+            for (const auto channel : {&Color::r, &Color::g, &Color::b})
+                largest = std::max(largest, std::abs(first.pixels[i].*channel - last.pixels[i].*channel));
         EXPECT_LE(largest, 8) << screen.width << " wide";
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/system/Host.h"
 #include "engine/system/Tasks.h"
+#include "menus/start/StartScene.h"
 #include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -143,5 +144,5 @@ void PreloadScene::postPreloadAnimation_2() {
 void PreloadScene::handOver() {
     buttons.clear();
     tasks().dropQueued(Tasks::Queue::File);
-    // PENDING(StartScene): stage().replace(StartScene::createScene());
+    stage().replace(StartScene::createScene());
 }
