@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
 #include "platform/AdSDK.h"
+#include "scenes/celebrations/SubCategoryFinishedView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -110,12 +111,14 @@ void GameScene::showNextView() {
     }
 }
 
-void GameScene::startSubCatFinishedAnimm([[maybe_unused]] bool replay) {
-    // PENDING(SubCategoryFinishedView): create at the centre of contentLayout; `celebrate` is its start(primary_color,
-    // Language::getFeedbackText(), prepareNextSubCategory, categoryFinishedViewDisappeared, replay)
-    const auto celebrate = [this] {
-        prepareNextSubCategory();
-        categoryFinishedViewDisappeared(nullptr);
+void GameScene::startSubCatFinishedAnimm(bool replay) {
+    auto* view = SubCategoryFinishedView::create();
+    view->setPosition(contentLayout->centre());
+    contentLayout->addChild(view);
+    const auto celebrate = [this, view, replay] {
+        view->start(ConfigManager::primary_color, Language::getFeedbackText(),
+                    std::bind_front(&GameScene::prepareNextSubCategory, this),
+                    std::bind_front(&GameScene::categoryFinishedViewDisappeared, this), replay);
     };
     slideUIOut(true);
 
