@@ -1,0 +1,204 @@
+#include "core/ConfigManager.h"
+#include "core/GameData.h"
+#include "core/SqliteManager.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/system/Owned.h"
+#include "support/Fixtures.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr const char* kVersion = "DATABASE_VERSION";
+constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
+
+class DatabaseTest : public GameTest {
+protected:
+    DatabaseTest() { launchBlank(); }
+
+    std::string path() const { return dataDir() + SqliteManager::kFileName; }
+    static int packId(int index) { return GameData::mainListData.at(index).id; }
+    static SubCategoryItem level(int pack, int number) {
+        SubCategoryItem item;
+        SqliteManager::getSubCategoryItemByLevel(packId(pack), number, item);
+        return item;
+    }
+    static std::vector<MainCategoryItem> packs() {
+        std::vector<MainCategoryItem> list(1);
+        SqliteManager::getMainList(list);
+        return list;
+    }
+};
+
+TEST_F(DatabaseTest, ReadsPacksLevelsAndWords) {
+    const MainCategoryItem pack = packs().at(9);
+    EXPECT_EQ(pack.label, "Reef");
+    EXPECT_EQ(pack.gridSize, 5);
+    EXPECT_TRUE(std::ranges::is_sorted(packs(), {}, &MainCategoryItem::viewOrder));
+    EXPECT_EQ(pack.flag, SqliteManager::getIconPath(pack.id));
+    EXPECT_EQ(pack.color, sql("SELECT color FROM flags WHERE icon = '" + pack.flag + "'"));
+    EXPECT_EQ(SqliteManager::getFinalMainId(ConfigManager::locale.id), packs().back().id);
+    EXPECT_EQ(SqliteManager::getFinalMainId(99), 0);
+
+    std::vector<SubCategoryItem> levels(1);
+    SqliteManager::getSubList(pack.id, levels);
+    ASSERT_EQ(std::ssize(levels), 1 + pack.total) << "appends";
+
+    SubCategoryItem second = level(9, 2);
+    EXPECT_EQ(second.gridText, levels[2].gridText);
+    SqliteManager::getSubCategoryItemByLevel(pack.id, 999, second);
+    EXPECT_EQ(second.level, 2) << "a level that doesn't exist changes nothing";
+
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(second.id);
+    EXPECT_EQ(std::ssize(words), std::ranges::count(second.rows, '#') + 1);
+    std::string letters;
+    for (const Word& word : words)
+        letters += word.word;
+    EXPECT_TRUE(std::ranges::is_permutation(letters, second.gridText));
+}
+
+TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
+    const int levelId = level(9, 2).id;
+    const std::vector<Word> before = SqliteManager::getWordsOfSubCategory(levelId);
+    SqliteManager::setWordSolved(before[0].id);
+    SqliteManager::persistHintCountForWord(before[1].id, 3, true);
+    SqliteManager::persistNextHintWordIndex(levelId, 2);
+    SqliteManager::updateSolved(levelId);
+    SqliteManager::setMadeAReview();
+    settings().setInt(kVersion, 0);
+
+    launchBlank();
+
+    EXPECT_EQ(settings().getInt(kVersion), 1);
+    const auto state = [](const Word& word) { return std::tuple(word.solved, word.hintCount, word.locHint); };
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(levelId);
+    ASSERT_EQ(words.size(), before.size());
+    EXPECT_THAT(state(words[0]), FieldsAre(1, 0, false));
+    EXPECT_THAT(state(words[1]), FieldsAre(0, 3, true));
+    EXPECT_EQ(level(9, 2).nextHintWordIndex, 2);
+    EXPECT_EQ(level(9, 2).solved, 1);
+    EXPECT_EQ(packs()[9].completed, 1);
+    EXPECT_TRUE(SqliteManager::madeAReview());
+}
+
+TEST_F(DatabaseTest, UpdateCountsTheChangedRows) {
+    EXPECT_EQ(SqliteManager::update("UPDATE locale SET logo = '' WHERE id <= 3"), 3);
+    EXPECT_EQ(SqliteManager::update("UPDATE locale SET code = NULL"), 0);
+    EXPECT_EQ(SqliteManager::update("nonsense"), 0);
+}
+
+TEST_F(DatabaseTest, TheScriptRunsAgainOnlyWhenTheTablesAreGone) {
+    sql("DELETE FROM main_category");
+    SqliteManager::init();
+    EXPECT_THAT(packs(), IsEmpty());
+
+    std::filesystem::remove(path());
+    EXPECT_EQ(SqliteManager::getLogoPathForPreload(), "") << "as the loading screen does, which leaves an empty file";
+    SqliteManager::init();
+    EXPECT_THAT(packs(), SizeIs(26));
+}
+
+TEST_F(DatabaseTest, AScriptThatFailsLeavesNothingAndIsRetried) {
+    settings().setInt(kVersion, 0);
+    replaceFile(path(), "");
+    sql("CREATE TABLE words (in_the_way)");
+    SqliteManager::init();
+    EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql :no such column"));
+    EXPECT_EQ(sqlInt(kCountTables), 1);
+    EXPECT_EQ(settings().getInt(kVersion), 0);
+
+    sql("DROP TABLE words");
+    SqliteManager::init();
+    EXPECT_EQ(sqlInt(kCountTables), 11);
+    EXPECT_EQ(settings().getInt(kVersion), 1);
+}
+
+TEST_F(DatabaseTest, AMissingScriptIsAFailure) {
+    settings().setInt(kVersion, 0);
+    files().setSearchPaths({"Elsewhere"});
+    SqliteManager::init();
+    EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql"));
+    EXPECT_EQ(settings().getInt(kVersion), 0);
+}
+
+TEST_F(DatabaseTest, ADamagedFileGivesDefaultsAndIsLeftAlone) {
+    const std::string whole = *readFile(path());
+    for (const std::string& damaged : {std::string(5000, 'x'), whole.substr(0, 5000)}) {
+        for (const int version : {0, 1}) {
+            replaceFile(path(), damaged);
+            settings().setInt(kVersion, version);
+            launchBlank();
+            SqliteManager::persistHintCountForWord(1, 1, false);
+
+            EXPECT_THAT(packs(), IsEmpty());
+            EXPECT_EQ(ConfigManager::locale.id, 0);
+            EXPECT_EQ(SqliteManager::getFinalMainId(1), -1);
+            EXPECT_TRUE(readFile(path()) == damaged);
+        }
+    }
+    EXPECT_TRUE(hasLogged("Error in SqliteManager::getMainList:file is not a database"));
+    EXPECT_TRUE(hasLogged("Error in SqliteManager::persistHintCountForWord(b)"));
+}
+
+TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {
+    std::filesystem::remove(path());
+    std::filesystem::create_directory(path());
+    SqliteManager::init();
+    EXPECT_THAT(packs(), IsEmpty());
+    EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
+}
+
+TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
+    const int levelId = level(0, 1).id;
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open(path().c_str(), &handle);
+        const Owned<sqlite3, sqlite3_close> other(handle);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+
+        SqliteManager::updateSolved(levelId);
+        SqliteManager::persistNextHintWordIndex(levelId, 1);
+        EXPECT_TRUE(hasLogged("Error in SqliteManager::updateSolved: database is locked"));
+        EXPECT_TRUE(hasLogged("Error in SqliteManager::persistNextHintWordIndex(a): database is locked"));
+        EXPECT_EQ(level(0, 1).solved, 0);
+    }
+    SqliteManager::updateSolved(levelId);
+    EXPECT_EQ(level(0, 1).solved, 1);
+}
+
+TEST_F(DatabaseTest, SelectingALevelLoadsItsWordsAfresh) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    GameData::setSubCategoryItem(level(0, 1));
+    EXPECT_TRUE(GameData::solvedSubCategoryBefore);
+    GameData::wordsToFind.at(0).stillToFind = false;
+    GameData::currentWordIndex = 1;
+
+    GameData::setSubCategoryItem(level(0, 2));
+    EXPECT_FALSE(GameData::solvedSubCategoryBefore);
+    EXPECT_EQ(GameData::currentWordIndex, 0);
+    EXPECT_EQ(GameData::getSubCategoryItem()->level, 2);
+    EXPECT_THAT(GameData::wordsToFind, ElementsAre(AllOf(Field(&Word::word, "FISH"), Field(&Word::stillToFind, true))));
+    EXPECT_FALSE(GameData::isSubCategoryCompletelySolved(nullptr)) << "an unsolved word decides without the grid";
+}
+
+TEST(GameDataTest, TheSelectedPackIsNeverOutsideTheList) {
+    GameData::mainListData = {{.id = 1, .total = 5, .completed = 4}, {.id = 2, .total = 5, .completed = 5}};
+    GameData::setMainListDataIndex(7);
+    EXPECT_EQ(GameData::getMainCategoryItem()->id, 2);
+    EXPECT_TRUE(GameData::isMainCategoryCompletelySolved());
+    EXPECT_FALSE(GameData::isGameCompletelySolved());
+
+    GameData::mainListData.clear();
+    ++GameData::getMainCategoryItem()->completed;
+    EXPECT_EQ(GameData::getMainCategoryItem()->completed, 0);
+    EXPECT_TRUE(GameData::isGameCompletelySolved());
+}
+
+} // namespace
