@@ -27,7 +27,7 @@ public:
 
     /// Runs a statement that writes, and tells whether it completed.
     bool run();
-    /// Runs a script on the same connection, inside a transaction that this query has begun.
+    /// Runs further statements on the same connection, unless something has failed before.
     bool runScript(const std::string& script);
     int changedRows() const;
 

@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/Query.h"
 #include "core/StringUtil.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Log.h"
@@ -16,6 +17,10 @@ using namespace engine;
 namespace {
 
 constexpr int kCurrentVersion = 1;
+
+std::string databasePath() {
+    return files().writablePath() + SqliteManager::kFileName;
+}
 
 /// Logs the query's failure, if any, by a format that takes SQLite's message.
 void logFailure(const Query& query, const char* format) {
@@ -38,9 +43,10 @@ bool isPlainIdentifier(const std::string& name) {
 } // namespace
 
 void SqliteManager::open() {
-    sqlite3_open((files().writablePath() + kFileName).c_str(), &_db);
-    // Fewer waits for the disk; the journal still undoes a write that is cut off.
-    sqlite3_exec(_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_open(databasePath().c_str(), &_db);
+    // Progress is written in the middle of animations, and waiting for the disk costs whole frames. The journal still
+    // undoes a write that a kill cuts off.
+    sqlite3_exec(_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
 void SqliteManager::close() {
@@ -70,6 +76,7 @@ bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
     Query transaction("BEGIN"); // closing the connection rolls back what was not committed
     if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
         return fail(transaction.error());
+    syncToDisk(databasePath()); // before a stored version can vouch for it
     logDebug("sql file %s written successfully", path.c_str());
     return true;
 }

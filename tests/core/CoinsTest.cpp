@@ -46,16 +46,11 @@ TEST_F(CoinsTest, TheRewardDayFollowsFromTheStoredStreak) {
         std::string lastLogin;
         int streak, day;
     } cases[] = {
-        {ago(kDay - 1), 3, kNone},
-        {ago(kDay), 3, 4},
-        {ago(2 * kDay - 1), 3, 4},
-        {ago(2 * kDay), 3, 1},
-        {ago(-3 * kDay), 3, kNone},
-        {ago(kDay), -5, 1},
-        {ago(kDay), INT_MAX, 1},
-        {"yesterday", 3, 1},
-        {"-9223372036854775808", 3, 1},
-        {"99999999999999999999999", 3, 1},
+        {ago(kDay - 1), 3, kNone},      {ago(kDay), 3, 4},
+        {ago(2 * kDay - 1), 3, 4},      {ago(2 * kDay), 3, 1},
+        {ago(-3 * kDay), 3, kNone},     {ago(kDay), -5, 1},
+        {ago(kDay), INT_MAX, 1},        {"yesterday", 3, 1},
+        {"-9223372036854775808", 3, 1}, {"99999999999999999999999", 3, 1},
     };
     for (const auto& [lastLogin, streak, day] : cases) {
         settings().setString("last_login", lastLogin);

@@ -15,7 +15,8 @@ namespace {
 template <class Family>
 void expectCurves(float in, float out, float inOut) {
     SCOPED_TRACE(typeid(Family).name());
-    for (const auto& [ease, way] : {std::pair{&Family::easeIn, in}, {&Family::easeOut, out}, {&Family::easeInOut, inOut}}) {
+    for (const auto& [ease, way] :
+         {std::pair{&Family::easeIn, in}, {&Family::easeOut, out}, {&Family::easeInOut, inOut}}) {
         EXPECT_NEAR(ease(0, 10, 100, 40), 10, 1e-4);
         EXPECT_NEAR(ease(10, 10, 100, 40), 10 + 100 * way, 0.01);
         EXPECT_NEAR(ease(40, 10, 100, 40), 110, 1e-4);

@@ -4,6 +4,7 @@
 #include "core/GameApplication.h"
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/PreloadManager.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,10 @@ void forgetLastRun() {
     CommonScene::tutorial_viewed = false;
     GameScene::changedLanguage = false;
     TopPanelGameProgressState::body_part_height = -1;
+    Language::map.clear();
+    PreloadManager::lastLogin = 0;
+    PreloadManager::days_in_a_row = 0;
+    PreloadManager::open_reward_flag = false;
 }
 
 } // namespace
