@@ -1,0 +1,260 @@
+#include "menus/start/StartScene.h"
+
+#include "core/GameData.h"
+#include "core/HintManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Settings.h"
+#include "menus/levels/LevelView.h"
+#include "menus/levels/SubListItem.h"
+#include "scenes/play/GameScene.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "support/Fixtures.h"
+#include "support/Navigating.h"
+
+#include <random>
+
+using namespace engine;
+using State = LevelView::State;
+
+namespace {
+
+class StartSceneTest : public GameTest {
+protected:
+    StartSceneTest() {
+        launchBlank();
+        shutDown();
+        makeReturningPlayer();
+    }
+
+    StartScene* screen() const { return find<StartScene>(); }
+    LevelView* view() const { return screen()->levelView; }
+    MainListItem* packCard(int row) const { return static_cast<MainListItem*>(view()->mainList->getItemAt(row)); }
+
+    void launchAt(int pack, int level = 0) {
+        solveLevelsBefore(*this, pack, level);
+        ASSERT_TRUE(launchToStartScreen());
+    }
+
+    void leavePlay() {
+        stage().pop();
+        run(1);
+    }
+
+    static std::string progressOf(const MainListItem* card) {
+        return card->rightPart ? card->rightPart->shownText() + card->rightPart->shownImage() : "";
+    }
+
+    static std::vector<int> pulsingRows(const CustomListView* list) {
+        std::vector<int> rows;
+        for (const ListItem* row : list->liveItems())
+            if (row->contentNode->hasActions())
+                rows.push_back(row->tag());
+        return rows;
+    }
+
+    void expectHome() const {
+        EXPECT_TRUE(input().isEnabled());
+        EXPECT_FALSE(view());
+        EXPECT_TRUE(screen()->backStack.empty());
+        EXPECT_LT((screen()->playBtn->position() - screen()->centre()).length(), 0.01);
+        EXPECT_EQ(screen()->playBtn->scale(), 1);
+        EXPECT_EQ(screen()->playIcon->shownColor(), kWhite);
+        EXPECT_NEAR(screen()->menuBtn->y(), screen()->menuBtnRestY(), 0.01);
+        ASSERT_TRUE(screen()->topPanel);
+        EXPECT_TRUE(screen()->topPanel->isEnabled());
+        EXPECT_EQ(screen()->topPanel->shownColor().a, 255);
+        EXPECT_NEAR(screen()->topPanel->worldBounds().top(), screen()->height(), 0.01);
+    }
+};
+
+TEST_F(StartSceneTest, LockedRowsRefuseAndAnOpenOneStartsItsLevel) {
+    launchAt(1, 2);
+    ASSERT_TRUE(openLevelSelection(*this));
+    EXPECT_FALSE(openPack(*this, 2));
+    ASSERT_TRUE(openPack(*this, 1));
+    EXPECT_THAT(pulsingRows(view()->subList), testing::ElementsAre(2));
+    EXPECT_FALSE(startLevel(*this, 3));
+    ASSERT_TRUE(startLevel(*this, 2));
+    EXPECT_EQ(GameData::getMainListDataIndex(), 1u);
+    EXPECT_EQ(GameData::getSubCategoryItem()->level, 3);
+}
+
+TEST_F(StartSceneTest, RecycledCardsShowTheirOwnPackAndOpenIt) {
+    launchAt(12, 3);
+    ASSERT_TRUE(openLevelSelection(*this));
+    const std::size_t cards = findAll<MainListItem>().size();
+    for (const int target : {25, 12, 0, 10}) {
+        ASSERT_TRUE(scrollToRow(*this, view()->mainList, target));
+        for (const MainListItem* card : findAll<MainListItem>()) {
+            const int row = card->tag();
+            const MainCategoryItem& pack = GameData::mainListData[row];
+            EXPECT_EQ(card->title->text(), pack.label);
+            EXPECT_EQ(card->icon->shownImage(), pack.flag);
+            EXPECT_EQ(progressOf(card), row < 12 ? "checkmark.png" : row > 12 ? "" : "3/" + std::to_string(pack.total));
+            EXPECT_EQ(card->title->opacity(), row > 12 ? 100 : 255);
+            EXPECT_EQ(card->contentNode->hasActions(), row == 12);
+        }
+    }
+    EXPECT_EQ(findAll<MainListItem>().size(), cards);
+
+    ASSERT_TRUE(openPack(*this, 10));
+    EXPECT_THAT(pulsingRows(view()->subList), testing::IsEmpty());
+    ASSERT_TRUE(startLevel(*this, 14));
+    EXPECT_EQ(GameData::getSubCategoryItem()->id,
+              sqlInt("SELECT id FROM sub_category WHERE level = 15 AND main_cat_id = " +
+                     std::to_string(GameData::mainListData[10].id)));
+}
+
+TEST_F(StartSceneTest, TheArrowAndTheKeyCloseThePackFirstAndThenTheSelection) {
+    launchAt(0);
+    const std::function<void()> waysBack[] = {[&] { tap(screen()->playBtn); }, [&] { back(); }};
+    for (const auto& goBack : waysBack) {
+        ASSERT_TRUE(openLevelSelection(*this));
+        const Rect place = packCard(0)->worldBounds();
+        const std::size_t children = view()->children().size() + 1; // the level list is still to come
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(openPack(*this, 0));
+            goBack();
+            ASSERT_TRUE(awaitInput());
+        }
+        EXPECT_EQ(view()->children().size(), children);
+        EXPECT_TRUE(packCard(0)->isShown());
+        EXPECT_NEAR(packCard(0)->worldBounds().y, place.y, 0.01);
+        EXPECT_FALSE(find<SubListItem>());
+
+        goBack();
+        ASSERT_TRUE(awaitInput());
+        expectHome();
+    }
+    back();
+    expectHome();
+}
+
+TEST_F(StartSceneTest, GoingBackWhileAPackOpensClosesTheWholeSelection) {
+    launchAt(0);
+    for (const int frames : {0, 10, 20, 41}) {
+        ASSERT_TRUE(openLevelSelection(*this));
+        tap(packCard(0));
+        step(frames);
+        back();
+        ASSERT_TRUE(awaitInput());
+        expectHome();
+    }
+}
+
+TEST_F(StartSceneTest, ComingBackFromPlayShowsThePackThatIsActiveNow) {
+    launchAt(0);
+    ASSERT_TRUE(enterLevel(*this));
+    solveLevelsBefore(*this, 15, 9);
+    leavePlay();
+
+    ASSERT_EQ(view()->state(), State::PackOpen);
+    const MainCategoryItem& pack = GameData::mainListData[15];
+    EXPECT_EQ(view()->tempMainItem->title->text(), pack.label);
+    EXPECT_EQ(progressOf(view()->tempMainItem), "9/" + std::to_string(pack.total));
+    EXPECT_THAT(pulsingRows(view()->subList), testing::ElementsAre(9));
+    EXPECT_EQ(screen()->backStack.size(), 1u);
+
+    solveLevelsBefore(*this, 15, 10);
+    view()->refresh();
+    EXPECT_THAT(pulsingRows(view()->subList), testing::ElementsAre(10));
+    ASSERT_TRUE(startLevel(*this, 10));
+    leavePlay();
+    for (int level = 0; level < 2; ++level) {
+        back();
+        ASSERT_TRUE(awaitInput());
+    }
+    expectHome();
+}
+
+TEST_F(StartSceneTest, AFinishedGameOpensOnAValidPackWithNothingPulsing) {
+    launchAt(100);
+    GameData::setMainListDataIndex(GameData::mainListData.size());
+    ASSERT_TRUE(openLevelSelection(*this));
+    EXPECT_THAT(pulsingRows(view()->mainList), testing::IsEmpty());
+    EXPECT_TRUE(packCard(GameData::mainListData.size() - 1));
+}
+
+TEST_F(StartSceneTest, ARebuildStartsCleanAndDoesNotPayTheRewardAgain) {
+    storeSetting("last_login", "0");
+    launchAt(0);
+    ASSERT_TRUE(runUntil([&] { return !screen()->backStack.empty(); }, 1));
+    run(2);
+    const int coinsBefore = HintManager::getRemaining();
+    back();
+    run(5);
+    ASSERT_EQ(HintManager::getRemaining(), coinsBefore + 1);
+
+    const std::size_t children = screen()->children().size();
+    ASSERT_TRUE(enterLevel(*this));
+    GameScene::changedLanguage = true;
+    leavePlay();
+    expectHome();
+    EXPECT_EQ(screen()->children().size(), children);
+    EXPECT_EQ(HintManager::getRemaining(), coinsBefore + 1);
+    EXPECT_TRUE(enterLevel(*this));
+}
+
+TEST_F(StartSceneTest, ADamagedLevelIsLoggedAndNotStarted) {
+    launchAt(0);
+    ASSERT_TRUE(openLevelSelection(*this) && openPack(*this, 0));
+    const std::pair<const char*, const char*> damages[] = {
+        {"UPDATE sub_category SET grid_text = 'ABC' WHERE level = 1", "has a bad grid"},
+        {"DELETE FROM words", "has no words"},
+        {"DELETE FROM sub_category", "is missing"},
+    };
+    for (const auto& [damage, report] : damages) {
+        sql(damage);
+        EXPECT_FALSE(startLevel(*this, 0));
+        EXPECT_TRUE(hasLogged(report));
+        EXPECT_TRUE(input().isEnabled());
+    }
+}
+
+TEST_F(StartSceneTest, WithoutPacksTheScreenShowsAndItsSelectionOpensAndCloses) {
+    sql("DELETE FROM main_category");
+    Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_TRUE(hasLogged("words.db holds no packs"));
+    ASSERT_TRUE(openLevelSelection(*this));
+    tap(screen()->centre());
+    drag(screen()->centre(), {100, 100});
+    back();
+    ASSERT_TRUE(awaitInput());
+    expectHome();
+}
+
+TEST_F(StartSceneTest, TouchesAndKeysAtAnyFrameLeaveAWayHome) {
+    launchAt(8, 8);
+    std::mt19937 random(5);
+    const auto anywhereInTheLists = [&] { return screen()->size().at(0.5f, (random() % 75) / 100.f); };
+    for (int i = 0; i < 1000; ++i) {
+        if (!screen()) {
+            stage().pop();
+            step();
+        }
+        const Vec2 arrow = screen()->playBtn->worldPosition();
+        const Vec2 point = anywhereInTheLists();
+        const std::function<void()> moves[] = {
+            [&] { back(); },
+            [&] { down(arrow), up(arrow); },
+            [&] { down(point), up(point); },
+            [&] { tap(point); },
+            [&] { down(point); },
+            [&] { drag(point, anywhereInTheLists(), 2); },
+        };
+        moves[random() % std::size(moves)]();
+        step(random() % 20);
+    }
+    run(2);
+    if (!screen())
+        leavePlay();
+    for (int level = 0; level < 2; ++level) {
+        back();
+        run(2);
+    }
+    expectHome();
+}
+
+} // namespace
