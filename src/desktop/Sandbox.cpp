@@ -128,7 +128,7 @@ std::optional<JavaValue> Sandbox::answer(const JavaMethod& method) {
             return std::nullopt;
         paymentDue_ = nowMillis() + kPaymentMillis;
     }
-    return JavaValue{};
+    return std::monostate{};
 }
 
 int Sandbox::videoStatus() const {
