@@ -160,5 +160,6 @@ void CommonScene::rewardCollectClicked() {
     const auto& amounts = DailyRewardManager::rewardAmount;
     const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
     dailyRewardManager.updateDailyRewardLastLogin();
+    dailyRewardManager.open_reward_flag = false;
     topPanel->coinView->animateAndAddCoins(amounts[static_cast<std::size_t>(day - 1)]);
 }
