@@ -1,0 +1,134 @@
+#include "PlayTest.h"
+
+#include "core/Language.h"
+#include "core/SoundManager.h"
+
+using namespace engine;
+using namespace playing;
+
+namespace {
+
+class HintsTest : public PlayTest {
+protected:
+    HintsTest() { HintManager::setCount(100); }
+
+    /// Returns what it cost.
+    int buy(HintType type) {
+        const int before = HintManager::getRemaining();
+        pressHint(*this, type);
+        EXPECT_TRUE(awaitInput());
+        return before - HintManager::getRemaining();
+    }
+
+    void expectRefusal(HintType type, int text) {
+        EXPECT_EQ(buy(type), 0);
+        EXPECT_TRUE(runUntil([&] { return findText(Language::getLabel(text)); }, 2));
+        back();
+        EXPECT_TRUE(runUntil([this] { return play()->backStack.empty(); }));
+        run(1);
+    }
+};
+
+TEST_F(HintsTest, GoRoundTheWordsAndAreThereAgainAfterLeaving) {
+    open();
+    takeSounds();
+    EXPECT_EQ(buy(HintType::SingleLetter), 1);
+    EXPECT_THAT(takeSounds(), testing::ElementsAre(sound::kHint));
+    EXPECT_EQ(buy(HintType::WholeWord), 7);
+    EXPECT_EQ(buy(HintType::WordAndLocation), 15);
+    EXPECT_EQ(buy(HintType::SingleLetter), 1);
+    EXPECT_EQ(slots(), "FR__ UP CAT");
+    EXPECT_EQ(badgeCount(), 3u);
+    EXPECT_EQ(stored("hint_count"), "2,2,3");
+    EXPECT_EQ(stored("loc_hint"), "0,0,1");
+
+    leave();
+    open();
+    EXPECT_EQ(slots(), "FR__ UP CAT");
+    EXPECT_EQ(badgeCount(), 3u);
+    buy(HintType::WordAndLocation);
+    EXPECT_EQ(stored("loc_hint"), "0,1,1");
+}
+
+TEST_F(HintsTest, TooFewCoinsBuyNothingAndTheExactPriceDoes) {
+    open();
+    for (const HintType type : {HintType::SingleLetter, HintType::WholeWord, HintType::WordAndLocation}) {
+        const std::string before = slots();
+        HintManager::setCount(priceOf(type) - 1);
+        takeSounds();
+        EXPECT_EQ(buy(type), 0);
+        EXPECT_EQ(slots(), before);
+        EXPECT_THAT(takeSounds(), testing::IsEmpty());
+
+        HintManager::setCount(priceOf(type));
+        EXPECT_EQ(buy(type), priceOf(type));
+    }
+}
+
+TEST_F(HintsTest, OneThatRevealsNothingCostsNothing) {
+    sql("UPDATE words SET hint_count = 99 WHERE sub_cat_id = 10201 AND word != 'UP'");
+    open();
+    findWord("UP");
+    undo();
+    expectRefusal(HintType::SingleLetter, Text::kNothingToReveal);
+    expectRefusal(HintType::WholeWord, Text::kNothingToReveal);
+
+    for (int word = 0; word < 3; ++word)
+        EXPECT_EQ(buy(HintType::WordAndLocation), 15);
+    expectRefusal(HintType::WordAndLocation, Text::kNothingToReveal);
+}
+
+TEST_F(HintsTest, ALocationNeedsAWordThatCanBeTraced) {
+    setPuzzle("LITPFRSGO", {"SPLIT", "FROG"});
+    open();
+    findWord("FROG");
+    expectRefusal(HintType::WordAndLocation, Text::kNoWordTraceable);
+    EXPECT_EQ(stored("hint_count"), "0,0");
+}
+
+TEST_F(HintsTest, ALaterHintKeepsAStoredLocationAndAStrayIndexWrapsRound) {
+    sql("UPDATE words SET loc_hint = 1 WHERE sub_cat_id = 10201 AND word = 'UP';"
+        "UPDATE sub_category SET hint_index = 7 WHERE id = 10201");
+    open();
+    buy(HintType::SingleLetter);
+    EXPECT_EQ(slots(), "____ U_ ___");
+    EXPECT_EQ(stored("loc_hint"), "0,1,0");
+    EXPECT_EQ(sqlInt("SELECT hint_index FROM sub_category WHERE id = 10201"), 2);
+}
+
+TEST_F(HintsTest, BadgesFollowTheBoardThroughCollapseAndUndo) {
+    sql("UPDATE words SET loc_hint = 1 WHERE sub_cat_id = 10201 AND word = 'CAT'");
+    open();
+    findWord("FROG");
+    EXPECT_EQ(badgeCount(), 0u);
+    findWord("UP");
+    EXPECT_EQ(badgeCount(), 3u);
+    undo();
+    EXPECT_EQ(badgeCount(), 0u);
+    undo();
+    EXPECT_EQ(badgeCount(), 3u);
+}
+
+TEST_F(HintsTest, AWordFoundWhileItsHintPopsInLandsAtFullSize) {
+    open();
+    buy(HintType::WholeWord);
+    findWord("FROG");
+    run(1);
+    const Grid* grid = play()->grid;
+    const float edge = grid->allTiles[3]->width();
+    for (const LetterButton* tile : grid->allTiles)
+        EXPECT_FLOAT_EQ(tile->scaledSize().width, tile->solved ? edge : grid->tileSize);
+}
+
+TEST_F(HintsTest, WordsOfAnUnfinishedVisitShowAndMustBeFoundAgain) {
+    open();
+    findWord("CAT");
+    leave();
+    open();
+    EXPECT_EQ(slots(), "____ __ CAT");
+    EXPECT_EQ(boardText(*this), kBoard);
+    findWord("CAT");
+    EXPECT_EQ(boardText(*this), "...UFRPGO");
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "PlayTest.h"
+
+#include "core/GameData.h"
+#include "desktop/Sandbox.h"
+#include "platform/JavaMethods.h"
+
+using namespace engine;
+using namespace playing;
+
+namespace {
+
+class LevelFlowTest : public PlayTest {
+protected:
+    static int level() { return GameData::getSubCategoryItem()->level; }
+    static const MainCategoryItem& pack() { return *GameData::getMainCategoryItem(); }
+
+    int lastLevelOf(int packNumber) const {
+        return sqlInt("SELECT max(level) FROM sub_category WHERE main_cat_id = " + std::to_string(100 + packNumber));
+    }
+    void markSolved(const std::string& levels) { sql("UPDATE sub_category SET solved = 1 WHERE " + levels); }
+    int interstitials() { return sandbox().timesCalled(java::kShowInterstitial.name); }
+};
+
+TEST_F(LevelFlowTest, ALevelSolvedAtFullSpeedIsStoredAndFollowedByTheNextOnce) {
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(awaitBoard(*this));
+    run(8);
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(pack().completed, 1);
+    EXPECT_EQ(sql("SELECT group_concat(id) FROM sub_category WHERE solved"), "10201");
+    EXPECT_EQ(boardText(*this), GameData::getSubCategoryItem()->gridText);
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    EXPECT_TRUE(solveLevel(*this));
+}
+
+TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    run(8);
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+    EXPECT_EQ(GameData::mainListData[1].completed, 1);
+}
+
+TEST_F(LevelFlowTest, TheEndOfTheGamePaysNothing) {
+    openLevel(*this, 26, lastLevelOf(26));
+    ASSERT_TRUE(solveLevel(*this));
+    run(4);
+    EXPECT_TRUE(hasLogged("NEXT VIEW: 4"));
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+}
+
+TEST_F(LevelFlowTest, ReplaysAreNotCountedAgain) {
+    const int last = lastLevelOf(1);
+    markSolved("main_cat_id = 101 AND level >= " + std::to_string(last - 1));
+    openLevel(*this, 1, last - 1);
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(level(), last);
+    ASSERT_TRUE(solveLevel(*this));
+    run(3);
+    EXPECT_EQ(GameData::mainListData[0].completed, 2);
+}
+
+TEST_F(LevelFlowTest, ReplayingTheEndOfASolvedPackLeadsToTheNextWithoutABonus) {
+    markSolved("main_cat_id = 101");
+    openLevel(*this, 1, lastLevelOf(1));
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(boardText(*this), kBoard);
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+}
+
+TEST_F(LevelFlowTest, ReplayingTheVeryLastLevelLeadsBack) {
+    markSolved("main_cat_id = 126");
+    openLevel(*this, 26, lastLevelOf(26));
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return !play(); }));
+    EXPECT_EQ(GameData::getMainListDataIndex(), 25u);
+    EXPECT_TRUE(input().isEnabled());
+}
+
+TEST_F(LevelFlowTest, AsksForInterstitialsByPackAndLevelAndNotOnARestart) {
+    struct Case {
+        int pack, level, ads;
+    };
+    sandbox().setInterstitialLoaded(true);
+    for (const auto [packNumber, levelNumber, ads] :
+         {Case{1, 1, 0}, {2, 1, 1}, {2, 3, 0}, {3, 1, 1}, {7, 2, 0}, {7, 3, 1}, {8, 1, 0}, {8, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << packNumber << "/" << levelNumber);
+        const int before = interstitials();
+        moveClock(200);
+        openLevel(*this, packNumber, levelNumber);
+        moveClock(200);
+        undo();
+        EXPECT_EQ(interstitials() - before, ads);
+        leave();
+    }
+}
+
+TEST_F(LevelFlowTest, LeavesOnceHoweverOftenAskedAndHandsOverWithInputOn) {
+    stage().push(Scene::create());
+    step();
+    const GameScene* game = open();
+    trace(*this, {{0, 1}, {0, 0}});
+    back();
+    input().setEnabled(true);
+    back();
+    tap(game->backBtn);
+    input().setEnabled(false);
+    run(2);
+    EXPECT_EQ(stage().sceneCount(), 2u);
+    EXPECT_TRUE(input().isEnabled());
+    EXPECT_FALSE(ObjCalls::AdsBannerIsVisibled());
+    EXPECT_EQ(stored("solved"), "0,0,0");
+}
+
+TEST_F(LevelFlowTest, TakesNoInputUntilTheLevelHasStarted) {
+    pushLevel(*this, 2, 1);
+    for (int frame = 0; frame < 600 && !play()->isPlaying(); ++frame) {
+        input().setEnabled(true);
+        back();
+        down(play()->grid->worldPosition());
+        ASSERT_TRUE(play()->grid->selection.empty());
+        step();
+    }
+    EXPECT_TRUE(ObjCalls::AdsBannerIsVisibled());
+    tap(play()->backBtn);
+    EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
+}
+
+TEST_F(LevelFlowTest, ALanguageChangeLeavesWhenTheMenuHasClosed) {
+    open()->updateProgressState();
+    play()->clearMenu();
+    EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
+}
+
+TEST_F(LevelFlowTest, ALevelWhoseLettersDontFillTheBoardIsLeft) {
+    sql("UPDATE sub_category SET grid_text = 'ABC' WHERE id = 10202");
+    pushLevel(*this, 2, 2);
+    EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
+
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    EXPECT_TRUE(runUntil([this] { return !play(); }));
+    EXPECT_TRUE(input().isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "PlayTest.h"
+
+#include "board/CategoryDisplay.h"
+#include "board/Particle.h"
+#include "board/UndoButton.h"
+#include "board/WordBoxes.h"
+#include "core/SoundManager.h"
+#include "scenes/top_panel/TopPanel.h"
+
+using namespace engine;
+using namespace playing;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class WordRoadTest : public PlayTest {
+protected:
+    std::string title() const { return play()->categoryDisplay->label->text(); }
+};
+
+TEST_F(WordRoadTest, LaysOutTheLargestBoardBetweenThePanelAndTheFooter) {
+    const GameScene* game = openLevel(*this, 22, 1);
+    run(1);
+    EXPECT_FLOAT_EQ(game->grid->tileSize, 102);
+    EXPECT_NEAR(game->grid->worldBounds().x, 81, 0.01f);
+    EXPECT_LT(game->grid->worldBounds().top(), game->topPanel->worldBounds().y);
+    EXPECT_NEAR(game->wordBoxes->worldBounds().top(), game->grid->worldBounds().y, 0.01f);
+    EXPECT_NEAR(game->wordBoxes->worldBounds().y, game->footer->worldBounds().top(), 0.01f);
+}
+
+TEST_F(WordRoadTest, ARightWordFliesToItsSlotsIsStoredAndLetsTheBoardFall) {
+    open();
+    EXPECT_EQ(title(), "Clue FROG");
+    takeSounds();
+    const Vec2 finger = trace(*this, {{1, 1}, {2, 1}, {2, 0}, {1, 0}});
+    EXPECT_EQ(title(), "FROG");
+    up(finger);
+    EXPECT_FALSE(input().isEnabled());
+    ASSERT_TRUE(awaitBoard(*this));
+
+    EXPECT_THAT(takeSounds(), ElementsAre(sound::selection(1), sound::selection(2), sound::selection(3),
+                                          sound::selection(4), sound::sparkle(1)));
+    EXPECT_EQ(slots(), "FROG __ ___");
+    EXPECT_EQ(boardText(*this), "C..U..PAT");
+    EXPECT_EQ(stored("solved"), "1,0,0");
+    EXPECT_EQ(title(), "Clue UP");
+    EXPECT_EQ(play()->undoBtn->titleText(), "1");
+    EXPECT_FALSE(play()->undoBtn->isUpdating());
+}
+
+TEST_F(WordRoadTest, AWrongWordChangesNothingAndPlayGoesOn) {
+    open();
+    swipe(*this, {{0, 2}, {1, 2}});
+    EXPECT_THAT(takeSounds(), Contains(sound::kFail));
+    EXPECT_EQ(title(), "Clue FROG");
+    EXPECT_FALSE(takesSwipes(*this));
+    expectUntouchedBoard();
+    EXPECT_EQ(stored("solved"), "0,0,0");
+    findWord("CAT");
+    EXPECT_EQ(slots(), "____ __ CAT");
+}
+
+TEST_F(WordRoadTest, ADeadEndSpinsTheUndoButtonAndUndoLeadsOutOfIt) {
+    setPuzzle("LITPFRSGO", {"SPLIT", "FROG"});
+    const UndoButton* button = open()->undoBtn;
+    findWord("FROG");
+    run(3);
+    EXPECT_TRUE(button->isUpdating());
+
+    undo();
+    run(2);
+    EXPECT_FALSE(button->isUpdating());
+    EXPECT_TRUE(solveLevel(*this));
+    run(1);
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
+}
+
+TEST_F(WordRoadTest, UndoTakesWordsBackAsHintsAndThenRestarts) {
+    open();
+    findWord("FROG");
+    findWord("UP");
+    undo();
+    EXPECT_EQ(boardText(*this), "C..U..PAT");
+    undo();
+    expectUntouchedBoard();
+    EXPECT_EQ(slots(), "FROG UP ___");
+    EXPECT_EQ(title(), "Clue FROG");
+
+    const Weak<Grid> before = play()->grid;
+    takeSounds();
+    undo();
+    EXPECT_EQ(before.get(), nullptr);
+    EXPECT_THAT(takeSounds(), testing::Not(Contains(sound::kClick)));
+    expectUntouchedBoard();
+    EXPECT_EQ(slots(), "FROG UP ___");
+    EXPECT_EQ(play()->undoBtn->titleText(), "0");
+    EXPECT_TRUE(solveLevel(*this));
+}
+
+TEST_F(WordRoadTest, UndoAtTheFirstPossibleMomentPutsTheBoardBackExactly) {
+    open();
+    for (const char* word : {"UP", "FROG", "CAT"}) {
+        SCOPED_TRACE(word);
+        ASSERT_TRUE(swipeWord(*this, word));
+        for (int tries = 0; tries < 100 && play()->undoBtn->titleText() != "0"; ++tries) {
+            // As the last coin of a reward does, whatever the screen is busy with.
+            input().setEnabled(true);
+            pressUndo(*this);
+        }
+        expectUntouchedBoard();
+        EXPECT_TRUE(takesSwipes(*this));
+    }
+}
+
+TEST_F(WordRoadTest, NothingGetsBetweenAWordAndItsCollapse) {
+    open();
+    ASSERT_TRUE(swipeWord(*this, "UP"));
+    run(0.3f);
+    input().setEnabled(true);
+    swipeWord(*this, "FROG");
+    pressHint(*this, HintType::SingleLetter);
+    tap(play()->backBtn);
+    back();
+    run(2);
+
+    ASSERT_TRUE(takesSwipes(*this));
+    EXPECT_EQ(slots(), "____ UP ___");
+    EXPECT_EQ(boardText(*this), ".AT.FRCGO");
+}
+
+TEST_F(WordRoadTest, AFingerThatSlidesFromUndoOverTheBoardAndBackLeavesNoSelection) {
+    const GameScene* game = open();
+    findWord("UP");
+    const Vec2 button = game->undoBtn->worldBounds().centre();
+    down(button);
+    move(game->grid->tileAt(0, 0)->worldPosition());
+    up(button);
+    expectUntouchedBoard();
+    findWord("FROG");
+    EXPECT_EQ(stored("solved"), "1,1,0");
+}
+
+TEST_F(WordRoadTest, TheStarsOfAWordOutlastTheTimerOfTheWordBefore) {
+    open();
+    findWord("FROG");
+    ASSERT_TRUE(swipeWord(*this, "UP"));
+    run(0.6f);
+    const auto stars = [this] {
+        return std::ranges::count_if(findAll<Particle>(),
+                                     [this](Particle* star) { return star->parent() == play()->contentLayout; });
+    };
+    run(0.55f);
+    EXPECT_TRUE(play()->isUpdating());
+    run(1);
+    EXPECT_FALSE(play()->isUpdating());
+    EXPECT_EQ(stars(), 0);
+}
+
+} // namespace
