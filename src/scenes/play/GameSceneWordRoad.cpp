@@ -166,7 +166,6 @@ void GameScene::land(LetterButton* tile, LetterBox* box, bool isLast) {
     if (isLast) {
         SoundManager::sfx(sound::sparkle(foundWordStack.size()));
         onWordSolved();
-        startUpdates();
         startTimer(kStarTimer, kStarTime, [this] { clearStars(); });
     }
     animateLetterSuccess(tile);
@@ -186,6 +185,8 @@ void GameScene::animateLetterSuccess(LetterButton* tile) {
         .maxSpeed = 20 * ConfigManager::deviceScale,
         .damping = 0.9f,
     });
+    // At once: stars that waited for the word's last tile would blot out the letter.
+    startUpdates();
 }
 
 void GameScene::onWordSolved() {
