@@ -36,7 +36,7 @@ INSERT OR IGNORE INTO labels VALUES
 (1,'No video is ready yet.','Henüz hazır video yok.','Ainda não há vídeo disponível.','Noch kein Video verfügbar.','Aucune vidéo pour le moment.','Aún no hay ningún vídeo listo.','Nessun video per il momento.','Видео пока не готово.'),
 (2,'Word & place','Kelime ve yeri','Palavra e local','Wort & Weg','Mot et position','Palabra y lugar','Parola e percorso','Слово и место'),
 (3,'Whole word','Tüm kelime','Palavra inteira','Ganzes Wort','Mot entier','Palabra entera','Parola intera','Целое слово'),
-(4,'One letter','Bir harf','Uma letra','Ein Zeichen','Une lettre','Una letra','Una lettera','Одна буква'),
+(4,'One letter','Bir harf','Uma letra','Ein Buchstabe','Une lettre','Una letra','Una lettera','Одна буква'),
 (5,'Level','Bölüm','Nível','Level','Niveau','Nivel','Livello','Уровень'),
 (9,'Skip','Atla','Pular','Überspringen','Passer','Saltar','Salta','Пропустить'),
 (11,'Settings','Ayarlar','Ajustes','Einstellungen','Réglages','Ajustes','Impostazioni','Настройки'),
