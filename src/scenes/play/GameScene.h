@@ -13,6 +13,7 @@ class CategoryDisplay;
 class Grid;
 class LetterBox;
 class LetterButton;
+class MainCategoryFinishedView;
 class UndoButton;
 class WordBoxes;
 
@@ -51,6 +52,7 @@ public:
     void backToPreviousScene();
     /// The level has started and no word is on its way to the boxes or back.
     bool isPlaying() const { return phase == Phase::Playing; }
+    bool isLeaving() const { return phase == Phase::Leaving; }
 
     void onSingleHintClick(engine::Widget* sender, engine::TouchPhase touch);
     void onMultipleHintClick(engine::Widget* sender, engine::TouchPhase touch);
@@ -194,6 +196,7 @@ private:
     int pendingWordSteps = 0;
     /// The level that is being celebrated has none after it.
     bool outOfLevels = false;
+    engine::Weak<MainCategoryFinishedView> packFinishedView;
     float gridTopMargin = 0;
     /// Goes round the words, so that hints spread over them.
     unsigned nextHintWordIndex = 0;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
 #include "platform/AdSDK.h"
+#include "scenes/celebrations/MainCategoryFinishedView.h"
 #include "scenes/celebrations/SubCategoryFinishedView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// Over the side menu, whose close button it becomes.
 constexpr int kMenuBtnZ = 71;
-constexpr int kPackBonus = 3;
+constexpr int kPackFinishedZ = 20;
 constexpr float kFlagFlightTime = 0.5f;
 
 /// The later the pack, the more of its levels start with one.
@@ -40,6 +41,13 @@ bool isLastPack() {
 } // namespace
 
 void GameScene::slideUIInFinished() {
+    if (phase != Phase::Arriving)
+        return;
+    // A dialog that opened now would freeze the pack's icon in mid-flight.
+    if (packFinishedView) {
+        packFinishedView->whenGone([this] { slideUIInFinished(); });
+        return;
+    }
     // A finger that is down already would swipe behind a dialog that opens now.
     input().touchCancel();
     resumePlay();
@@ -99,7 +107,7 @@ void GameScene::showNextView() {
         startSubCatFinishedAnimm(true);
         break;
     case NextView::PackFinished:
-        HintManager::setCount(HintManager::getRemaining() + kPackBonus);
+        HintManager::setCount(HintManager::getRemaining() + MainCategoryFinishedView::kBonus);
         topPanel->coinView->updateView();
         startPackFinishedAnim(false);
         break;
@@ -132,10 +140,16 @@ void GameScene::startSubCatFinishedAnimm(bool replay) {
     run(after(kFlagFlightTime, celebrate));
 }
 
-void GameScene::startPackFinishedAnim([[maybe_unused]] bool lastPack) {
+void GameScene::startPackFinishedAnim(bool lastPack) {
     slideUIOut(true);
-    // PENDING(MainCategoryFinishedView): create(false, prepareNextMainCategory, categoryFinishedViewDisappeared,
-    // topPanel, this) or create(true, {}, {}, nullptr, this); at the centre of contentLayout, z 20; start()
+    packFinishedView =
+        lastPack ? MainCategoryFinishedView::create(true, {}, {}, nullptr, this)
+                 : MainCategoryFinishedView::create(false, std::bind_front(&GameScene::prepareNextMainCategory, this),
+                                                    std::bind_front(&GameScene::categoryFinishedViewDisappeared, this),
+                                                    topPanel, this);
+    packFinishedView->setPosition(contentLayout->centre());
+    contentLayout->addChild(packFinishedView, kPackFinishedZ);
+    packFinishedView->start();
 }
 
 void GameScene::prepareNextSubCategory() {
