@@ -82,6 +82,8 @@ private:
 
     void startMainListAnimation(int row);
     void expandMainCat(engine::Size size, engine::Vec2 position);
+    /// Squares the header's upper corners, where it meets those of the screen.
+    void fillHeaderCorners();
     void enterSubList();
     void contractMainCat();
     void animateIconBack();
@@ -108,5 +110,6 @@ private:
     /// The card that the header stands in for, and its place in the view.
     engine::Weak<MainListItem> clickedCard;
     engine::Vec2 clickedCardPos;
+    engine::Weak<engine::Node> headerCorners;
     std::vector<SubCategoryItem> levels;
 };

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/UIHelper.h"
 #include "engine/input/Input.h"
+#include "engine/render/ColorLayer.h"
 #include "scenes/top_panel/TopPanel.h"
 
 using namespace engine;
@@ -13,7 +14,6 @@ constexpr Ease kEase = Ease::CubicInOut;
 constexpr Color kHeaderColor{251, 251, 251};
 constexpr int kHeaderZ = 1;
 constexpr float kHeaderGapPerListHeight = 0.02f;
-constexpr float kDimensionBottom = 10;
 
 constexpr float kPacksAwayScale = 0.7f;
 constexpr float kPacksAwayTime = 0.36f;
@@ -87,7 +87,14 @@ void LevelView::expandMainCat(Size size, Vec2 position) {
                                     if (currentState == State::OpeningPack)
                                         currentState = State::PackOpen;
                                     subList->setEnabled(true);
+                                    fillHeaderCorners();
                                 })));
+}
+
+void LevelView::fillHeaderCorners() {
+    headerCorners = ColorLayer::create(kHeaderColor, {tempMainItem->width(), headerHeight / 2});
+    headerCorners->setY(headerHeight / 2);
+    tempMainItem->addChild(headerCorners, -1);
 }
 
 void LevelView::animateMainItemContent(MainListItem* item) const {
@@ -100,7 +107,7 @@ void LevelView::animateMainItemContent(MainListItem* item) const {
 
     Label* dimension = item->dimension;
     UIHelper::changeParent(dimension, item);
-    play(dimension, moveTo(kHeaderTime, {(mainList->width() - dimension->width()) / 2, kDimensionBottom}, kEase));
+    play(dimension, moveTo(kHeaderTime, {(mainList->width() - dimension->width()) / 2, headerGap()}, kEase));
 
     const float titleY = headerBottom + 2 * headerGap() + dimension->height();
     play(item->title, moveTo(kHeaderTime, {(content.width - item->title->width()) / 2, titleY}, kEase));
@@ -149,6 +156,7 @@ bool LevelView::backwards() {
 }
 
 void LevelView::contractMainCat() {
+    headerCorners->removeFromParent();
     animateIconBack();
     const Size cardSize{mainList->width() * cardWidthFactor, cardHeight};
     tempMainItem->run(sequence(together(moveTo(kHeaderTime, clickedCardPos, kEase),
@@ -188,7 +196,11 @@ void LevelView::closeSubList() {
                      together(fadeOut(kLevelsLeaveTime, kEase), moveBy(kLevelsLeaveTime, {0, -row->height()}, kEase),
                               tintTo(kLevelsLeaveTime, kWhite, kEase))));
     }
-    subList->run(after(kLevelsLeaveTime, [this] { subList->setVisible(false); }));
+    // The list goes before its upper rows have faded by themselves.
+    subList->run(sequence(fadeOut(kLevelsLeaveTime, Ease::QuadIn), call([this] {
+                              subList->setVisible(false);
+                              subList->setOpacity(255);
+                          })));
 }
 
 void LevelView::leave() {
