@@ -11,6 +11,7 @@
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
 #include "support/Navigating.h"
+#include "support/Playing.h"
 
 #include <random>
 
@@ -166,6 +167,20 @@ TEST_F(StartSceneTest, ComingBackFromPlayShowsThePackThatIsActiveNow) {
         ASSERT_TRUE(awaitInput());
     }
     expectHome();
+}
+
+TEST_F(StartSceneTest, ASolvedLevelOpensTheNextAlsoAfterARestart) {
+    launchAt(0);
+    ASSERT_TRUE(enterLevel(*this));
+    playing::solveLevel(*this);
+    run(10);
+
+    ASSERT_TRUE(launchToStartScreen() && openLevelSelection(*this));
+    EXPECT_THAT(progressOf(packCard(0)), testing::StartsWith("1/"));
+    // At once, before the level list has been made.
+    ASSERT_FALSE(view()->subList);
+    ASSERT_TRUE(openPack(*this, 0));
+    EXPECT_TRUE(startLevel(*this, 1));
 }
 
 TEST_F(StartSceneTest, AFinishedGameOpensOnAValidPackWithNothingPulsing) {

@@ -11,6 +11,8 @@ namespace {
 constexpr float kOverscrollDamping = 0.25f;
 /// In row heights: a touch that ends further than this from its start is no tap.
 constexpr float kTapTolerance = 0.1f;
+/// In rows: keeps a list that stands exactly at a row from being counted to the row before.
+constexpr float kRoundingSlack = 0.001f;
 
 } // namespace
 
@@ -222,7 +224,7 @@ void CustomListView::resetItems() {
 void CustomListView::recycle() {
     if (items.empty())
         return;
-    const float rowsAbove = std::floor((container->y() - topContainerY()) / rowStep());
+    const float rowsAbove = std::floor((container->y() - topContainerY()) / rowStep() + kRoundingSlack);
     const auto wanted = static_cast<unsigned>(std::clamp<float>(rowsAbove, 0, items.size() - liveCount));
 
     // A view that trails may stay until it is out of sight, unless the content has run further ahead than one row.

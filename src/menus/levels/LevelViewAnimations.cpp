@@ -92,8 +92,8 @@ void LevelView::expandMainCat(Size size, Vec2 position) {
 }
 
 void LevelView::fillHeaderCorners() {
-    headerCorners = ColorLayer::create(kHeaderColor, {tempMainItem->width(), headerHeight / 2});
-    headerCorners->setY(headerHeight / 2);
+    headerCorners = ColorLayer::create(kHeaderColor, {tempMainItem->width(), headerGap()});
+    headerCorners->setY(headerHeight - headerGap());
     tempMainItem->addChild(headerCorners, -1);
 }
 
