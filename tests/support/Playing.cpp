@@ -57,9 +57,11 @@ bool awaitBoard(Harness& game, float seconds) {
 }
 
 Vec2 trace(Harness& game, const LetterPath& path) {
-    const Grid* grid = screen(game)->grid;
+    const Weak<Grid> grid = screen(game)->grid;
     Vec2 finger;
     for (const auto& cell : path) {
+        if (!grid)
+            break;
         finger = grid->toWorld(grid->cellCentre(cell.first, cell.second));
         if (&cell == &path.front())
             game.down(finger);
@@ -75,7 +77,8 @@ void swipe(Harness& game, const LetterPath& path) {
 }
 
 bool swipeWord(Harness& game, const std::string& word) {
-    const std::vector<LetterPath> paths = screen(game)->grid->findLetterPositions(word);
+    Grid* grid = screen(game)->grid;
+    const std::vector<LetterPath> paths = grid ? grid->findLetterPositions(word) : std::vector<LetterPath>{};
     if (!paths.empty())
         swipe(game, paths.front());
     return !paths.empty();

@@ -70,7 +70,7 @@ void GameScene::resumePlay() {
 
 void GameScene::onBackPressed() {
     // The pack's celebration takes input, and the key leaves from there too.
-    if (!navigateOverlayBack() && (isPlaying() || phase == Phase::Finished))
+    if (!navigateOverlayBack() && (isPlaying() || (phase == Phase::Finished && packFinishedView)))
         backToPreviousScene();
 }
 
