@@ -11,6 +11,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "menus/side_menu/MainMenu.h"
 #include "platform/IAP_Node.h"
 #include "platform/RewardVideoNode.h"
 #include "platform/SDK.h"
@@ -27,7 +28,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPlayButtonZ = 10;
-constexpr int kMenuZ = 70;
 constexpr int kStoreZ = 101;
 constexpr int kHowToPlayZ = 102;
 constexpr int kToastZ = 500;
@@ -110,20 +110,33 @@ float CommonScene::menuBtnRestY() const {
 }
 
 void CommonScene::handleMenuBtnStates(TouchPhase phase) const {
-    // PENDING(MainMenu): with the menu open, showPress(closeIcon, phase, {getCloseIconScale(true), (false)})
-    showPress(menuBtn, phase);
+    if (mainMenu)
+        showPress(closeIcon, phase, {mainMenu->getCloseIconScale(true), mainMenu->getCloseIconScale(false)});
+    else
+        showPress(menuBtn, phase);
 }
 
 void CommonScene::openMenu(LocaleAware* screen) {
     SoundManager::sfx(sound::kClick);
-    // PENDING(MainMenu): open or close it
-    (void)screen, (void)kMenuSheet, (void)kMenuZ;
+    if (mainMenu) {
+        if (!mainMenu->isAtRest())
+            return;
+        pictures().removeSheet(kMenuSheet);
+        mainMenu->closeMenu(contentLayout, [this] { clearMenu(); });
+    } else if (!childNamed(UIHelper::kBlurName)) {
+        pictures().addSheet(kMenuSheet, "settings.png");
+        mainMenu = MainMenu::create(closeIcon, closeIconFrames, screen);
+        mainMenu->setVisible(false);
+        contentLayout->addChild(mainMenu, MainMenu::kZ);
+        mainMenu->openMenu(contentLayout);
+    }
 }
 
 void CommonScene::clearMenu() {
-    if (Node* disc = contentLayout->childNamed("disc"))
+    if (Node* disc = contentLayout->childNamed(MainMenu::kDiscName))
         disc->removeFromParent();
-    // PENDING(MainMenu): remove it
+    if (mainMenu)
+        mainMenu->removeFromParent();
     input().setEnabled(true);
 }
 
