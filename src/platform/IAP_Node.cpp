@@ -18,8 +18,8 @@ Weak<IAP_Node> waitingNode;
 
 } // namespace
 
-bool IAP_Node::isPurchaseRunning() {
-    return static_cast<bool>(waitingNode);
+bool IAP_Node::isUnattended() {
+    return isPurchaseRunning() && !(waitingNode && waitingNode->isOnStage());
 }
 
 void IAP_Node::BuyProduct(const std::string& id) {
@@ -36,11 +36,18 @@ void IAP_Node::BuyProduct(const std::string& id) {
         return;
     }
 
+    awaitedProduct = id;
+    takeOverWait();
+    showWait();
+}
+
+void IAP_Node::takeOverWait() {
+    if (waitingNode && waitingNode.get() != this)
+        waitingNode->removeFromParent();
+    productId = awaitedProduct.value_or("");
     state = PaymentState::Idle;
     waitingNode = this;
     startTimer(kPollTimer, kPollInterval, [this] { IAP_CheckStatus(); });
-    showSpinner();
-    listenToTouches(TouchHandlers::swallowAll());
 }
 
 void IAP_Node::IAP_CheckStatus() {
@@ -49,10 +56,12 @@ void IAP_Node::IAP_CheckStatus() {
         return;
     stopTimer(kPollTimer);
     waitingNode = nullptr;
+    awaitedProduct.reset();
     finish(reported, reported == PaymentState::Failed ? ObjCalls::GetPaymentLastError() : "");
 }
 
-void IAP_Node::showSpinner() {
+void IAP_Node::showWait() {
+    listenToTouches(TouchHandlers::swallowAll());
     Sprite* spinner = CreateSpriteA("loading_circle.png");
     if (!spinner)
         return;

@@ -6,8 +6,22 @@
 
 using namespace engine;
 
+namespace {
+
+Weak<RewardVideoNode> waitingNode;
+
+} // namespace
+
+bool RewardVideoNode::isUnattended() {
+    return videoRunning && !(waitingNode && waitingNode->isOnStage());
+}
+
 void RewardVideoNode::onEnter() {
-    ObjCalls::ADS_ShowReward();
+    if (waitingNode && waitingNode.get() != this)
+        waitingNode->removeFromParent();
+    waitingNode = this;
+    if (!std::exchange(videoRunning, true))
+        ObjCalls::ADS_ShowReward();
     startUpdates();
 }
 
@@ -19,6 +33,7 @@ void RewardVideoNode::update(float /*seconds*/) {
     const int status = ObjCalls::ADS_GetRewardStatus();
     if (status != java::kVideoRewarded && status != java::kVideoClosedEarly)
         return;
+    videoRunning = false;
     rewarded = status == java::kVideoRewarded;
     notifications().post(kFinished, this);
 }

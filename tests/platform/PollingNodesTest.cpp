@@ -80,7 +80,7 @@ TEST_F(PollingNodesTest, APurchaseSpinsAndBlocksTouchesUntilItIsRemoved) {
     node->removeFromParent();
     tap(Vec2{5, 5});
     EXPECT_EQ(touches, 1);
-    EXPECT_FALSE(IAP_Node::isPurchaseRunning());
+    EXPECT_TRUE(IAP_Node::isUnattended());
 }
 
 TEST_F(PollingNodesTest, ASecondPurchaseDoesNotShareTheFirstOnesPayment) {

@@ -13,6 +13,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Runtime.h"
+#include "platform/IAP_Node.h"
+#include "platform/RewardVideoNode.h"
 #include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 
@@ -27,6 +29,8 @@ namespace {
 
 /// Puts the game's static state back to that of a new process.
 void forgetLastRun() {
+    IAP_Node::awaitedProduct.reset();
+    RewardVideoNode::videoRunning = false;
     ConfigManager::locale = {};
     GameData::mainListData.clear();
     GameData::setMainListDataIndex(0);

@@ -18,6 +18,7 @@
 #include "scenes/common/BackNavigator.h"
 #include "scenes/dialogs/Toast.h"
 #include "scenes/play/GameScene.h"
+#include "scenes/store/StoreView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -32,6 +33,7 @@ constexpr int kStoreZ = 101;
 constexpr int kHowToPlayZ = 102;
 constexpr int kToastZ = 500;
 
+constexpr float kAdoptionInterval = 0.1f;
 constexpr int kCloseIconFrames = 20;
 constexpr const char* kMenuSheet = "settings.plist";
 
@@ -55,6 +57,7 @@ void CommonScene::onEnter() {
     ColorLayer::onEnter();
     notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
     notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
+    startTimer("unattended waits", kAdoptionInterval, [this] { adoptUnattendedWaits(); });
 }
 
 void CommonScene::onExit() {
@@ -164,8 +167,12 @@ void CommonScene::openStoreView() {
         showToast(Language::getLabel(Text::kNoConnection));
         return;
     }
-    // PENDING(StoreView): open it
-    (void)kStoreZ;
+    if (storeView)
+        return;
+    input().setEnabled(false);
+    storeView = StoreView::create(this, {calculateStoreViewSize() * width(), 0.6f * height()});
+    addChild(storeView, kStoreZ);
+    storeView->open();
 }
 
 float CommonScene::calculateStoreViewSize() const {

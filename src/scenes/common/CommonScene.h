@@ -103,6 +103,9 @@ protected:
 
 private:
     void offerRewardedVideo();
-    void startRewardedVideo();
+    /// Starts a video, or waits for the one that is running.
+    void addVideoNode();
+    /// Carries on the wait for a payment or a video whose node went with a store or with another screen.
+    void adoptUnattendedWaits();
     static void payCoins(int amount);
 };

@@ -11,6 +11,9 @@
 #include "platform/IAP_Node.h"
 #include "platform/RewardVideoNode.h"
 #include "scenes/common/CommonScene.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/DailyRewardDialog.h"
+#include "scenes/store/StoreView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -81,21 +84,32 @@ void CommonScene::offerRewardedVideo() {
         showToast(Language::getLabel(Text::kNoConnection));
         return;
     }
-    if (!ObjCalls::ADS_IsRewardReady(0)) {
+    if (RewardVideoNode::videoRunning || !ObjCalls::ADS_IsRewardReady(0)) {
         showToast(Language::getLabel(Text::kNoVideo));
         return;
     }
     const VideoPrompt& prompt = videoPromptFor(ConfigManager::locale.code);
-    // PENDING(ConfirmDialog): ask
-    (void)prompt, (void)kConfirmZ;
+    ConfirmDialog* dialog = ConfirmDialog::create(this, prompt.title, prompt.message, Language::getLabel(Text::kYes),
+                                                  Language::getLabel(Text::kNo), [this] { addVideoNode(); }, {});
+    addChild(dialog, kConfirmZ);
+    dialog->show(this);
 }
 
-void CommonScene::startRewardedVideo() {
+void CommonScene::addVideoNode() {
     RewardVideoNode* video = RewardVideoNode::create();
     video->rewardKind = RewardVideoNode::kOneCoin;
     video->setTag(kVideoNodeTag);
     addChild(video, kVideoNodeZ);
-    input().setEnabled(true);
+}
+
+void CommonScene::adoptUnattendedWaits() {
+    if (RewardVideoNode::isUnattended())
+        addVideoNode();
+    if (IAP_Node::isUnattended()) {
+        IAP_Node* purchase = IAP_Node::create();
+        addChild(purchase);
+        purchase->takeOverWait();
+    }
 }
 
 void CommonScene::onVideoReward(Node* sender) {
@@ -137,7 +151,8 @@ void CommonScene::onIapCallback(Node* sender) {
         payCoins(pack ? pack->credit : 0);
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {
             logDebug("iap top_panel->coinView is in view");
-            // PENDING(StoreView): first close the store, if it is open
+            if (storeView)
+                storeView->navigateBack();
             counter->run(after(kStoreClosingTime, [counter] { counter->coinAddAnimation(); }));
         }
     }
@@ -150,13 +165,15 @@ bool CommonScene::openDailyRewardDialog() {
     const int day = dailyRewardManager.days_in_a_row;
     if (levelView || !dailyRewardManager.open_reward_flag || day <= 0)
         return false;
-    // PENDING(DailyRewardDialog): open it
-    (void)kDailyRewardZ;
+    dailyRewardDialog = DailyRewardDialog::create(
+        this, [this] { rewardCollectClicked(); }, day);
+    addChild(dailyRewardDialog, kDailyRewardZ);
     return true;
 }
 
 void CommonScene::rewardCollectClicked() {
-    // PENDING(DailyRewardDialog): remove it
+    if (dailyRewardDialog)
+        dailyRewardDialog->removeFromParent();
     const auto& amounts = DailyRewardManager::rewardAmount;
     const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
     dailyRewardManager.updateDailyRewardLastLogin();

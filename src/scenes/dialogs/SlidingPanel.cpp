@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBackdropZ = 21;
+/// Over all that a screen shows, its menu button too.
+constexpr int kBackdropZ = 100;
 constexpr float kBodyShare = 0.85f;
 constexpr const char* kHeaderFrame = "dialog_header.png";
 

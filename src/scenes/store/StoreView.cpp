@@ -1,0 +1,71 @@
+#include "scenes/store/StoreView.h"
+
+#include "core/Language.h"
+#include "engine/scene/Stage.h"
+#include "platform/CoinPacks.h"
+#include "platform/IAP_Node.h"
+#include "scenes/common/CommonScene.h"
+#include "scenes/store/LoadingView.h"
+#include "scenes/store/StoreContentBox.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTextInset = 10;
+
+std::vector<SKU> readProducts() {
+    std::vector<SKU> products;
+    for (const CoinPack& pack : kCoinPacks) {
+        SKU product{.productId = pack.productId, .title = {}, .price = {}, .coins = pack.coins};
+        if (ObjCalls::GetProductName(product.productId, product.title, product.price))
+            products.push_back(std::move(product));
+    }
+    return products;
+}
+
+} // namespace
+
+void StoreView::open() {
+    loadingView = LoadingView::create();
+    loadingView->setAnchor(anchor::kCentre);
+    loadingView->setPosition({width() / 2, 1.5f * height() + loadingView->height() / 2});
+    addChild(loadingView);
+    onReceiveSKUJson(nullptr);
+}
+
+void StoreView::onReceiveSKUJson(const char* /*json*/) {
+    if (loadingView)
+        loadingView->removeFromParent();
+    sku_list = readProducts();
+    if (sku_list.size() == kCoinPacks.size()) {
+        buildUI();
+        return;
+    }
+    // The store goes first, or the toast would freeze this backdrop into its own.
+    CommonScene* screen = scene;
+    removeBackdrop();
+    remove();
+    screen->showToast(Language::getLabel(Text::kStoreUnavailable));
+}
+
+void StoreView::buildUI() {
+    buildFrame(Language::getLabel(Text::kCoinStore), StoreContentBox::create(bodySize(), kTextInset, sku_list));
+    slideIn();
+}
+
+void StoreView::buy(const std::string& productId) {
+    if (isClosing() || purchase)
+        return;
+    IAP_Node* node = IAP_Node::create();
+    purchase = node;
+    // At the screen's origin when the store is at rest, which it need not be yet.
+    node->setPosition(centre() - visibleSize().centre());
+    addChild(node);
+    if (IAP_Node::isPurchaseRunning()) {
+        node->takeOverWait();
+        node->showWait();
+    } else {
+        node->BuyProduct(productId);
+    }
+}

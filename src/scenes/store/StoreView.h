@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenes/dialogs/SlidingPanel.h"
+#include "scenes/store/SKU.h"
+
+class IAP_Node;
+class LoadingView;
+
+/// The coin store: lists the packs and starts purchases. The screen credits them, so the store may close at any time.
+class StoreView : public SlidingPanel {
+public:
+    static StoreView* create(CommonScene* screen, engine::Size size) { return engine::make<StoreView>(screen, size); }
+    bool init(CommonScene* screen, engine::Size size) { return SlidingPanel::init(screen, size); }
+
+    /// Once it has been added: slides in, or makes way for a toast when the store doesn't know every pack.
+    void open();
+    /// Reads the products from the bridge; the argument is not used.
+    void onReceiveSKUJson(const char* json);
+    /// While an earlier payment is still unanswered, this shows the wait for that one instead.
+    void buy(const std::string& productId);
+
+    /// The products of the last opening, from the smallest pack to the largest.
+    static inline std::vector<SKU> sku_list;
+
+private:
+    void buildUI();
+
+    engine::Weak<LoadingView> loadingView;
+    engine::Weak<IAP_Node> purchase;
+};
