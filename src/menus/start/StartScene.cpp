@@ -15,12 +15,13 @@
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
-#include "teaching/tutorial/TutorialView.h"
+#include "teaching/tutorial/TutorialViewStartScene.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr int kTutorialZ = 21;
 constexpr float kFadeInTime = 0.3f;
 constexpr float kFirstDialogDelay = 0.2f;
 constexpr float kReturnTime = 0.4f;
@@ -127,7 +128,14 @@ void StartScene::determineDialog() {
 }
 
 void StartScene::startTutorial() {
-    // PENDING(TutorialViewStartScene): create(this), keep as tutorial, add at z 21, indicatePlayButton()
+    TutorialViewStartScene* guide = TutorialViewStartScene::create(this);
+    tutorial = guide;
+    addChild(guide, kTutorialZ);
+    guide->indicatePlayButton();
+}
+
+TutorialViewStartScene* StartScene::startScreenTutorial() const {
+    return static_cast<TutorialViewStartScene*>(tutorial.get());
 }
 
 void StartScene::onBackPressed() {

@@ -6,6 +6,7 @@
 namespace engine {
 class Scene;
 }
+class TutorialViewStartScene;
 
 /// The home screen. Its play button opens the level selection in place and becomes that view's back arrow. The screen
 /// stays under the play screen, and shows the active pack's levels again when that one is left.
@@ -50,6 +51,7 @@ private:
     void createTopPanel();
     void rebuild();
     void returnFromPlay();
+    TutorialViewStartScene* startScreenTutorial() const;
 
     void onPlayBtnTouch(engine::TouchPhase phase);
     void packRowsEntered();

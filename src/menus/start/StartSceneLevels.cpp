@@ -8,7 +8,7 @@
 #include "menus/levels/LevelView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
-#include "teaching/tutorial/TutorialView.h"
+#include "teaching/tutorial/TutorialViewStartScene.h"
 
 #include <algorithm>
 #include <ranges>
@@ -48,7 +48,8 @@ void StartScene::onPlayBtnTouch(TouchPhase phase) {
     createLevelView(true);
     movePlayButton();
     moveMenuButton();
-    // PENDING(TutorialViewStartScene): with a tutorial, playButtonClicked()
+    if (tutorial)
+        startScreenTutorial()->playButtonClicked();
 }
 
 void StartScene::createLevelView(bool animated) {
@@ -59,7 +60,8 @@ void StartScene::createLevelView(bool animated) {
     levelView->start(activeIndex);
     contentLayout->addChild(levelView, kLevelViewZ);
     // The back key must still reach the tutorial first.
-    // PENDING(TutorialView): with a tutorial, tutorial->notifyNavigationController(this)
+    if (tutorial)
+        tutorial->notifyNavigationController(this);
 
     moveTopPanel(levelView->contentLayer, levelView->mainList->zOrder() + 1);
     GameData::setMainListDataIndex(activeIndex);
@@ -122,8 +124,8 @@ void StartScene::packRowsEntered() {
     }
     levelView->mainList->resetItems();
     input().setEnabled(true);
-    // PENDING(TutorialViewStartScene): with a tutorial,
-    // indicateMainListItem(mainList->getItemAt(mainList->visibleIndex), mainList)
+    if (CustomListView* packs = levelView->mainList; tutorial)
+        startScreenTutorial()->indicateMainListItem(packs->getItemAt(packs->visibleIndex), packs);
     levelView->mainListAnimFinished();
 }
 
@@ -184,6 +186,7 @@ void StartScene::levelViewClosing(bool closing) {
     playIcon->run(fadeTo(kArrowFadeTime, closing ? 0 : 255, kEase));
 }
 
-void StartScene::subcatAnimFinished([[maybe_unused]] Node* card) {
-    // PENDING(TutorialViewStartScene): with a tutorial, indicateSubListItem(card, levelView->subList)
+void StartScene::subcatAnimFinished(Node* card) {
+    if (tutorial)
+        startScreenTutorial()->indicateSubListItem(static_cast<ListItem*>(card), levelView->subList);
 }

@@ -199,7 +199,8 @@ void CommonScene::showToast(const std::string& text) {
 }
 
 void CommonScene::removeTutorial() {
-    // PENDING(TutorialView): if (tutorial) tutorial->removeFromParent();
+    if (tutorial)
+        tutorial->removeFromParent();
 }
 
 void CommonScene::setBackground(const std::string& file) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scenes/play/GameScene.h"
+#include "teaching/tutorial/TutorialViewGameScene.h"
+
+/// What the lessons of levels 2 to 4 share: the hand points at a hint button, the hint is given for free, and a
+/// tooltip explains it before the demonstration starts.
+class HintTutorial : public TutorialViewGameScene {
+public:
+    void closeTutorial() override;
+
+protected:
+    void indicateHintButton(HintType type, float handAngle);
+    /// Answers the player's press: lifts the word boxes, has the screen give the hint, and goes on with `explain`.
+    void giveFreeHint(std::function<void()> explain);
+    /// The box around the first word's slots, or around the first `count` of them, in world space.
+    engine::Rect slotsBounds(std::size_t count = SIZE_MAX) const;
+
+private:
+    engine::Button* hintButton() const;
+    bool isHintShown() const;
+    void deliverHint();
+
+    HintType hintType = HintType::SingleLetter;
+    bool hintGiven = false;
+};
