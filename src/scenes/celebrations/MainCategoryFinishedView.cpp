@@ -5,11 +5,14 @@
 #include "core/SoundManager.h"
 #include "core/StringUtil.h"
 #include "core/Typography.h"
+#include "core/UIHelper.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "scenes/celebrations/Burst.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -115,6 +118,7 @@ void MainCategoryFinishedView::createTexts() {
                                                                       GameData::getMainCategoryItem()->label);
     headline = makeLabel(Language::getLabel(Text::kCongratulations), boldFont(55), kWhite, anchor::kTop);
     message = makeLabel(text, mediumFont(50), kWhite, anchor::kTop);
+    messagePeak = std::clamp(0.98f * width() / message->width(), 1.08f, kPopPeak);
     message->setAlignment(HAlign::Centre);
     message->setBox({0.9f * width(), 0});
     for (Label* label : {headline, message}) {
@@ -133,7 +137,9 @@ void MainCategoryFinishedView::createButton() {
     button->setTitleColor(kWhite);
     button->setTitleFont(boldFont(50));
     button->setSize(calculateBtnSize(button->titleLabel()));
-    button->setPosition({width() / 2, message->y() - message->height() - button->height()});
+    // A tablet needs the room for the rating panel.
+    const float gap = button->height() * (UIHelper::isScreen4over3(size()) ? 0.35f : 1);
+    button->setPosition({width() / 2, message->y() - message->height() - gap});
     button->setScale(0);
     clip->addChild(button);
 }

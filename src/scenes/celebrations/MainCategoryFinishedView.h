@@ -43,6 +43,10 @@ private:
     static constexpr engine::Color shapeColor = ConfigManager::fail_bg_color;
     /// The durations of the opening are multiples of it.
     static constexpr float timeUnit = 1;
+    /// The scale that the texts and the button swell to as they pop in.
+    static constexpr float kPopPeak = 1.3f;
+    /// Of an icon that comes to rest in the badge.
+    static constexpr float kShownIconScale = 1.1f;
 
     // MainCategoryFinishedView.cpp
     engine::Shape* createFlood(engine::Color colour) const;
@@ -68,7 +72,7 @@ private:
     void shootSpark(float angle, float radius, engine::Size size, float travel, engine::Color colour);
     engine::ImageView* particle(const std::string& frame);
     engine::Vec2 randomPos() const;
-    static engine::Action popIn();
+    static engine::Action popIn(float peak = kPopPeak);
 
     // MainCategoryFinishedViewFlow.cpp
     void prepareForNextPack();
@@ -107,6 +111,8 @@ private:
     std::vector<engine::ImageView*> shapes;
     engine::Label* headline = nullptr;
     engine::Label* message = nullptr;
+    /// Lower than `kPopPeak` for a message that would swell beyond the screen.
+    float messagePeak = kPopPeak;
     engine::Button* button = nullptr;
     /// Null until the button has been tapped.
     engine::ImageView* nextPackIcon = nullptr;

@@ -98,7 +98,7 @@ void MainCategoryFinishedView::showNextPack() {
                            moveBy(0.2f, {0, 1.5f * badge->height()}, Ease::CubicIn)));
 
     const Vec2 rest = badge->position();
-    nextPackIcon = placeImage(pack.flag, rest, 1.1f);
+    nextPackIcon = placeImage(pack.flag, rest, kShownIconScale);
     nextPackIcon->setY(rest.y - badge->height() / 2 - nextPackIcon->scaledSize().height / 2);
     iconClip->addChild(nextPackIcon);
     nextPackIcon->run(sequence(delay(0.9f), moveTo(0.6f, rest + Vec2{0, nextPackIcon->height() / 5}, Ease::CubicOut),

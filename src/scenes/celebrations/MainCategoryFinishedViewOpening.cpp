@@ -172,6 +172,8 @@ void MainCategoryFinishedView::runBonus() {
     if (bonusBox) {
         packIcon->removeFromParent();
         rider = bonusBox;
+    } else {
+        packIcon->setScale(kShownIconScale);
     }
     rider->setY(height() / 2 - badge->height());
     rider->setVisible(true);
@@ -182,14 +184,14 @@ void MainCategoryFinishedView::runBonus() {
 void MainCategoryFinishedView::showText() {
     headline->setY(badge->y() - badge->height() / 2);
     headline->setScale(0.6f);
-    message->setY(headline->y() - headline->height());
+    message->setY(headline->y() - 1.15f * headline->height());
     message->setScale(0.5f);
-    for (Label* label : {headline, message})
-        label->run(together(fadeIn(0.5f * timeUnit), popIn()));
+    headline->run(together(fadeIn(0.5f * timeUnit), popIn()));
+    message->run(together(fadeIn(0.5f * timeUnit), popIn(messagePeak)));
     prepareForNextPack();
 }
 
-Action MainCategoryFinishedView::popIn() {
-    return sequence(scaleTo(0.5f * timeUnit, 1.3f, Ease::SineIn), scaleTo(0.4f * timeUnit, 0.95f, Ease::SineOut),
+Action MainCategoryFinishedView::popIn(float peak) {
+    return sequence(scaleTo(0.5f * timeUnit, peak, Ease::SineIn), scaleTo(0.4f * timeUnit, 0.95f, Ease::SineOut),
                     scaleTo(0.4f * timeUnit, 1, Ease::SineOut));
 }
