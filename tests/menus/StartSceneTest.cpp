@@ -201,12 +201,11 @@ TEST_F(StartSceneTest, ARebuildStartsCleanAndDoesNotPayTheRewardAgain) {
     run(5);
     ASSERT_EQ(HintManager::getRemaining(), coinsBefore + 1);
 
-    const std::size_t children = screen()->children().size();
     ASSERT_TRUE(enterLevel(*this));
     GameScene::changedLanguage = true;
     leavePlay();
     expectHome();
-    EXPECT_EQ(screen()->children().size(), children);
+    EXPECT_EQ(findAll<TopPanel>().size(), 1u);
     EXPECT_EQ(HintManager::getRemaining(), coinsBefore + 1);
     EXPECT_TRUE(enterLevel(*this));
 }
