@@ -22,6 +22,7 @@
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "teaching/how_to_play/HowToPlayView.h"
 #include "teaching/tutorial/TutorialView.h"
 
 using namespace engine;
@@ -180,9 +181,10 @@ float CommonScene::calculateStoreViewSize() const {
 }
 
 void CommonScene::openHowToPlayView() {
-    // PENDING(HowToPlayView): open it
-    (void)kHowToPlayZ;
-    input().setEnabled(true);
+    const Size share = calculateHowToPlaySize();
+    HowToPlayView* view = HowToPlayView::create(this, {width() * share.width, height() * share.height});
+    addChild(view, kHowToPlayZ);
+    view->slideIn(visibleSize().height * kBannerShare / 4);
 }
 
 Size CommonScene::calculateHowToPlaySize() const {
