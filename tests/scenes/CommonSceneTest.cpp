@@ -1,0 +1,97 @@
+#include "BareScreen.h"
+#include "core/ConfigManager.h"
+#include "core/HintManager.h"
+#include "core/Language.h"
+#include "core/SoundManager.h"
+#include "platform/CoinPacks.h"
+#include "platform/IAP_Node.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace testing;
+using desktop::Sandbox;
+
+namespace {
+
+class CommonSceneTest : public BareScreenTest {
+protected:
+    /// The coins that buying the product brings.
+    int buy(const std::string& productId) {
+        const int before = HintManager::getRemaining();
+        const Weak<IAP_Node> purchase = IAP_Node::create();
+        screen->addChild(purchase);
+        purchase->BuyProduct(productId);
+        EXPECT_TRUE(runUntil([&] { return !purchase; }));
+        return HintManager::getRemaining() - before;
+    }
+
+    void tapVideoButton() {
+        awaitVideoButton();
+        tap(screen->progressState()->videoButton);
+        run(3);
+    }
+
+    std::string shownBalance() const { return screen->topPanel->coinView->countLabel->text(); }
+};
+
+TEST_F(CommonSceneTest, APurchaseIsCreditedByItsIdWhateverTheStoreReported) {
+    std::vector<ProductInfo> products = Sandbox::coinPacks();
+    products.push_back({"no_ads", "1.99", "No ads"});
+    std::ranges::reverse(products);
+    sandbox().setProducts(products);
+    openScreen();
+
+    std::vector<int> credits;
+    for (const CoinPack& pack : kCoinPacks)
+        credits.push_back(buy(pack.productId));
+    EXPECT_THAT(credits, ElementsAre(10, 70, 170, 275, 815, 2600));
+    EXPECT_EQ(buy("no_ads"), 0);
+    run(1.5f);
+    EXPECT_EQ(shownBalance(), "3950");
+
+    takeSounds();
+    sandbox().setPayment(Sandbox::Payment::Fails);
+    EXPECT_EQ(buy(kCoinPacks[0].productId), 0);
+    EXPECT_THAT(takeSounds(), ElementsAre(sound::kFail));
+}
+
+TEST_F(CommonSceneTest, TheVideoIsOfferedInThePlayersLanguageOrInEnglish) {
+    for (const auto& [code, title] : {std::pair{"tr", "Ödüllü Reklam"}, std::pair{"tur", "Rewarded Video"}}) {
+        ConfigManager::locale.code = code;
+        tapVideoButton();
+        EXPECT_TRUE(findText(title));
+        back();
+        run(3);
+        EXPECT_THAT(screen->backStack, IsEmpty());
+    }
+}
+
+TEST_F(CommonSceneTest, TheVideoButtonDoesNotFlashUpAndSaysWhenItsVideoHasGone) {
+    EXPECT_FALSE(findImage("ic_video.png"));
+    awaitVideoButton();
+    const Node* button = findImage("ic_video.png");
+    ASSERT_TRUE(button);
+    sandbox().setVideo(Sandbox::Video::NoneReady);
+    tap(button);
+    run(1);
+    EXPECT_TRUE(findText(Language::getLabel(Text::kNoVideo)));
+}
+
+TEST_F(CommonSceneTest, ADailyRewardOpensOneDialogAndIsPaidOnce) {
+    EXPECT_FALSE(screen->openDailyRewardDialog());
+    screen->dailyRewardManager.open_reward_flag = true;
+    screen->dailyRewardManager.days_in_a_row = 3;
+    EXPECT_TRUE(screen->openDailyRewardDialog());
+    EXPECT_TRUE(screen->openDailyRewardDialog());
+    EXPECT_THAT(screen->backStack, SizeIs(1));
+
+    run(2);
+    back();
+    back();
+    run(4);
+    EXPECT_EQ(HintManager::getRemaining(), 15);
+    EXPECT_FALSE(screen->openDailyRewardDialog());
+}
+
+} // namespace
