@@ -54,10 +54,10 @@ void AccordionItem::createAnswerView(const std::string& text, Size room) {
 
 void AccordionItem::createMask() {
     mask = Shape::create();
-    mask->addRect({0, 0, answer->width(), answerView->height()}, kWhite);
+    mask->addRect(Rect::of(answerView->size()), kWhite);
     mask->setSize(answerView->size());
     mask->setAnchor(anchor::kTopLeft);
-    mask->setPosition({answer->x(), title->y() - title->height() - margin});
+    mask->setY(title->y() - title->height() - margin);
     mask->setScaleY(last ? 1 : 0);
 
     Clip* clip = Clip::create(mask);
