@@ -1,0 +1,292 @@
+#include "SideMenuTest.h"
+
+#include "core/ConfigManager.h"
+#include "core/SoundManager.h"
+#include "core/SqliteManager.h"
+#include "menus/start/StartScene.h"
+#include "platform/ObjCalls.h"
+#include "support/Navigating.h"
+#include "support/Playing.h"
+
+#include <cmath>
+#include <random>
+#include <set>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+/// Adds the place, size and opacity of a node and of all that shows below it, to the nearest point.
+void describe(const Node* node, std::multiset<std::string>& lines) {
+    if (!node->isVisible())
+        return;
+    const Rect box = node->worldBounds();
+    std::string line = node->shownImage() + node->shownText();
+    for (const float value : {box.x, box.y, box.width, box.height, static_cast<float>(node->opacity())})
+        line += " " + std::to_string(std::lround(value + 0.123f));
+    lines.insert(line);
+    for (const Node* child : node->children())
+        describe(child, lines);
+}
+
+std::multiset<std::string> looksOf(std::initializer_list<const Node*> nodes) {
+    std::multiset<std::string> lines;
+    for (const Node* node : nodes)
+        describe(node, lines);
+    return lines;
+}
+
+class SoundPageTest : public SideMenuTest {
+protected:
+    void expectSound(bool on) {
+        EXPECT_EQ(SoundManager::isEnabled(), on);
+        EXPECT_EQ(SqliteManager::getSoundMuted(), on ? 0 : 1);
+        EXPECT_EQ(findImage("bg_green.png")->opacity(), on ? 255 : 0);
+        EXPECT_EQ(findImage("bg_red.png")->opacity(), on ? 0 : 255);
+        EXPECT_EQ(knob()->bounds().centre().x < findImage("bg_red.png")->x(), on);
+        EXPECT_NE(findImage(on ? "ic_sound0001.png" : "ic_sound0016.png"), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(SideMenuTest, HidesTheBannerAndLeavesTheScreenAsItWas) {
+    start();
+    const auto button = looksOf({screen()->menuBtn});
+    const std::size_t children = screen()->contentLayout->children().size();
+    for (const bool banner : {true, false}) {
+        ObjCalls::AdsBannerVisibled(banner);
+        openMenu();
+        run(kSettleTime);
+        EXPECT_FALSE(ObjCalls::AdsBannerIsVisibled());
+        EXPECT_EQ(screen()->closeIcon->shownImage(), "ic_close0020.png");
+        EXPECT_EQ(screen()->closeIcon->shownColor().a, 255);
+
+        back();
+        run(kSettleTime);
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_EQ(ObjCalls::AdsBannerIsVisibled(), banner);
+        EXPECT_EQ(looksOf({screen()->menuBtn}), button);
+        EXPECT_EQ(screen()->contentLayout->children().size(), children);
+        EXPECT_TRUE(screen()->backStack.empty());
+        EXPECT_TRUE(input().isEnabled());
+    }
+}
+
+TEST_F(SideMenuTest, ReopensWhileItsButtonIsStillOnItsWayHome) {
+    start();
+    ObjCalls::AdsBannerVisibled(true);
+    const auto atHome = looksOf({screen()->menuBtn});
+    openMenu();
+    run(kSettleTime);
+    const auto inHeader = looksOf({screen()->menuBtn});
+
+    closeMenu();
+    const Vec2 travelling = screen()->menuBtn->worldPosition();
+    down(travelling);
+    up(travelling);
+    run(kSettleTime);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(looksOf({screen()->menuBtn}), inHeader);
+    EXPECT_FALSE(ObjCalls::AdsBannerIsVisibled());
+
+    closeMenu();
+    run(kSettleTime);
+    EXPECT_EQ(looksOf({screen()->menuBtn}), atHome);
+    EXPECT_TRUE(ObjCalls::AdsBannerIsVisibled());
+}
+
+TEST_F(SideMenuTest, ActionCardsOpenTheirAddressesAndLeaveTheMenuAsItIs) {
+    start();
+    openMenu();
+    for (const unsigned row : {MainMenu::mailRowIndex, MainMenu::rateRowIndex, MainMenu::moreGamesRowIndex}) {
+        tap(menu()->rows[row]);
+        EXPECT_EQ(menu()->openRow, nullptr);
+        EXPECT_TRUE(input().isEnabled());
+    }
+    EXPECT_THAT(sandbox().openedAddresses(), ElementsAre(StartsWith("mailto:"), testing::_, testing::_));
+}
+
+TEST_F(SideMenuTest, TheIconShowsAPressAndIsLetGoWhenTheBackKeyActs) {
+    start();
+    openCard(MainMenu::soundRowIndex);
+    down(screen()->menuBtn->worldPosition());
+    EXPECT_FLOAT_EQ(screen()->closeIcon->scaleY(), 0.5f);
+    back();
+    ASSERT_TRUE(awaitInput());
+
+    down(screen()->menuBtn->worldPosition());
+    EXPECT_FLOAT_EQ(screen()->closeIcon->scaleY(), 0.8f);
+    back();
+    run(kSettleTime);
+    up(screen()->menuBtn->worldPosition());
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FLOAT_EQ(screen()->closeIcon->scaleY(), 1);
+}
+
+TEST_F(SideMenuTest, CardsAndPagesDoNotDriftWhenOpenedBackToBack) {
+    start();
+    openMenu();
+    run(kSettleTime);
+    const auto closed = looksOf({menu(), screen()->menuBtn});
+    for (const unsigned row : {MainMenu::soundRowIndex, MainMenu::languageRowIndex, MainMenu::helpRowIndex}) {
+        openCard(row);
+        const auto open = looksOf({menu(), screen()->menuBtn});
+        for (int round = 0; round < 3; ++round) {
+            tapAndWait(menu()->backButton);
+            openCard(row);
+        }
+        EXPECT_EQ(looksOf({menu(), screen()->menuBtn}), open);
+        tapAndWait(menu()->backButton);
+        run(kSettleTime);
+        EXPECT_EQ(looksOf({menu(), screen()->menuBtn}), closed);
+    }
+}
+
+TEST_F(SideMenuTest, TheLanguageChangesOnTheStartScreenAndBackAgain) {
+    start();
+    openCard(MainMenu::languageRowIndex);
+    const Vec2 onCard = flag("en")->worldPosition();
+    const Vec2 onCircle = flag("fr")->worldPosition();
+    takeSounds();
+    tap(flag("en"));
+    EXPECT_THAT(takeSounds(), testing::IsEmpty());
+
+    tapAndWait(flag("fr"));
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "fr");
+    EXPECT_NE(findText("Réglages"), nullptr);
+    for (const int text : {Text::kSound, Text::kLanguage, Text::kRateGame, Text::kContactUs, Text::kMoreGames})
+        EXPECT_TRUE(shows(text)) << text;
+    EXPECT_NE(findImage("logo_fr.png"), nullptr);
+    EXPECT_NEAR((flag("fr")->worldPosition() - onCard).length(), 0, 0.01);
+    EXPECT_FLOAT_EQ(flag("fr")->scale(), MenuRow::kFlagScale);
+
+    for (const auto& [row, text] :
+         {std::pair{MainMenu::soundRowIndex, Text::kSoundEffects}, {MainMenu::helpRowIndex, Text::kHelpHeader}}) {
+        tapAndWait(menu()->backButton);
+        openCard(row);
+        EXPECT_TRUE(shows(text)) << text;
+    }
+
+    tapAndWait(menu()->backButton);
+    openCard(MainMenu::languageRowIndex);
+    EXPECT_NEAR((flag("en")->worldPosition() - onCircle).length(), 0, 0.01);
+    EXPECT_EQ(flag("en")->shownColor().a, 255);
+    tapAndWait(flag("en"));
+    EXPECT_NE(findText("Settings"), nullptr);
+}
+
+TEST_F(SideMenuTest, AChangeOfLanguageOnThePlayScreenLeadsToItsStartScreen) {
+    start();
+    ASSERT_TRUE(enterLevel(*this));
+    openMenu();
+    closeMenu();
+    run(kSettleTime);
+    EXPECT_TRUE(playing::takesSwipes(*this));
+    EXPECT_TRUE(ObjCalls::AdsBannerIsVisibled());
+
+    openCard(MainMenu::languageRowIndex);
+    tapAndWait(flag("ru"));
+    closeMenu();
+    // The screen is leaving now, and takes no other menu.
+    input().setEnabled(true);
+    tap(screen()->menuBtn);
+    EXPECT_EQ(menu(), nullptr);
+
+    run(kSettleTime);
+    ASSERT_NE(find<StartScene>(), nullptr);
+    EXPECT_FALSE(ObjCalls::AdsBannerIsVisibled());
+    ASSERT_TRUE(enterLevel(*this));
+    EXPECT_TRUE(shows(Text::kHintOneLetter));
+    EXPECT_THAT(playing::boardText(*this), StartsWith("\xD0")) << "a Cyrillic capital";
+}
+
+TEST_F(SideMenuTest, TheSelectedLanguagesFlagCanBeBroughtOntoTheCard) {
+    start();
+    openMenu();
+    ConfigManager::locale = SqliteManager::getLocaleByCode("fr");
+    menu()->replaceSelectedLangBtn();
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(menu()->rows[MainMenu::languageRowIndex]->accessory, flag("fr"));
+    EXPECT_EQ(flag("fr")->shownColor().a, 255);
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "en");
+}
+
+TEST_F(SoundPageTest, TheSwitchIgnoresASecondTapAndHoldsAcrossARestart) {
+    start();
+    openCard(MainMenu::soundRowIndex);
+    expectSound(true);
+    tap(knob());
+    step(5);
+    tap(knob());
+    run(kSettleTime);
+    expectSound(false);
+
+    start();
+    openCard(MainMenu::soundRowIndex);
+    expectSound(false);
+
+    // The card closes while the knob moves.
+    tap(knob());
+    back();
+    ASSERT_TRUE(awaitInput());
+    openCard(MainMenu::soundRowIndex);
+    expectSound(true);
+}
+
+TEST_F(SideMenuTest, ThePrivacyButtonsPauseInputAndTheFirstOpensThePolicy) {
+    start();
+    openMenu();
+    menu()->setPrivacyContentBox();
+    openCard(MainMenu::moreGamesRowIndex);
+    for (const int text : {Text::kPrivacyPolicy, Text::kPrivacySettings}) {
+        tap(findText(Language::getLabel(text)));
+        run(0.4f);
+        EXPECT_FALSE(input().isEnabled());
+        run(0.2f);
+        EXPECT_TRUE(input().isEnabled());
+        EXPECT_THAT(openedUrls(), ElementsAre(SDK::getPrivacyUrl()));
+    }
+    back();
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(menu()->openRow, nullptr);
+}
+
+TEST_F(SoundPageTest, AnyPressAtAnyFrameLeavesTheMenuWhole) {
+    start();
+    const auto atHome = looksOf({screen()->menuBtn});
+    std::minstd_rand dice(1);
+    const auto roll = [&](std::size_t sides) { return dice() % sides; };
+
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        openCard(std::array{MainMenu::helpRowIndex, MainMenu::languageRowIndex, MainMenu::soundRowIndex}[round % 3]);
+        for (int press = 0; press < 60 && menu(); ++press) {
+            // As if something else on the screen had ended its own animation.
+            if (round % 2 == 1)
+                input().setEnabled(true);
+            std::vector<Widget*> widgets = findAll<Widget>();
+            std::erase_if(widgets, [](Widget* widget) { return !widget->isTouchEnabled(); });
+            const Vec2 somewhere = widgets[roll(widgets.size())]->worldBounds().centre();
+            const std::size_t choice = roll(20);
+            if (choice == 0)
+                tap(screen()->menuBtn);
+            else if (choice < 3)
+                back();
+            else
+                tap(choice < 5 ? menu()->backButton->worldPosition() : somewhere);
+            step(static_cast<int>(roll(20)));
+        }
+        run(kSettleTime);
+        ASSERT_TRUE(input().isEnabled());
+        if (menu())
+            closeMenu();
+        run(kSettleTime);
+        EXPECT_EQ(looksOf({screen()->menuBtn}), atHome);
+        EXPECT_TRUE(screen()->backStack.empty());
+    }
+    openCard(MainMenu::soundRowIndex);
+    expectSound(SoundManager::isEnabled());
+}
