@@ -1,0 +1,170 @@
+#include "platform/JavaMethods.h"
+#include "scenes/CoinScreenTest.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/DailyRewardDialog.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "support/Navigating.h"
+#include "support/Playing.h"
+
+using namespace engine;
+using desktop::Sandbox;
+
+namespace {
+
+constexpr int kHour = 3600;
+/// Frames into an opening: at once, while the card grows, and when it is long open.
+constexpr std::array kMoments{0, 20, 65, 80, 120};
+
+class CardDialogsTest : public CoinScreenTest {
+protected:
+    void tapText(int text) { tap(findText(Language::getLabel(text))); }
+    int videosShown() { return sandbox().timesCalled(java::kShowVideo.name); }
+
+    void tapVideoButton() {
+        moveClock(61);
+        run(0.3f);
+        tap(screen()->progressState()->videoButton);
+    }
+
+    /// Returns when the dialog has closed.
+    void answerVideoOffer(int answer) {
+        tapVideoButton();
+        ASSERT_TRUE(awaitInput());
+        tapText(answer);
+        ASSERT_TRUE(awaitInput());
+    }
+
+    /// Presses the back key and the point in every frame while the dialog is up, with input forced on.
+    void hammer(const Weak<Node>& dialog, Vec2 point) {
+        for (int frame = 0; dialog && frame < 200; ++frame) {
+            input().setEnabled(true);
+            back();
+            tap(point);
+        }
+    }
+};
+
+TEST_F(CardDialogsTest, OnlyAVideoThatIsAcceptedAndFinishedPaysACoin) {
+    const struct {
+        int answer;
+        Sandbox::Video video;
+        int shown;
+        int coins;
+    } cases[] = {
+        {Text::kYes, Sandbox::Video::Finishes, 1, 1},
+        {Text::kYes, Sandbox::Video::ClosesEarly, 1, 0},
+        {Text::kNo, Sandbox::Video::Finishes, 0, 0},
+    };
+    start();
+    for (const auto& expected : cases) {
+        const int before = videosShown();
+        sandbox().setVideo(expected.video);
+        answerVideoOffer(expected.answer);
+        settle();
+        EXPECT_EQ(videosShown() - before, expected.shown);
+        EXPECT_EQ(takeEarnings(), expected.coins);
+        EXPECT_TRUE(isClear());
+    }
+}
+
+TEST_F(CardDialogsTest, NoSecondVideoIsOfferedWhileOneRuns) {
+    start();
+    answerVideoOffer(Text::kYes);
+    tap(screen()->progressState()->videoButton);
+    EXPECT_FALSE(find<ConfirmDialog>());
+    settle();
+    EXPECT_EQ(videosShown(), 1);
+    EXPECT_EQ(takeEarnings(), 1);
+}
+
+TEST_F(CardDialogsTest, AVideoIsShownAndPaidOnceWhenItsScreenIsCoveredOrLeft) {
+    start();
+    answerVideoOffer(Text::kYes);
+    playing::openLevel(*this, 1, 1);
+    settle();
+    EXPECT_EQ(takeEarnings(), 1);
+
+    answerVideoOffer(Text::kYes);
+    back();
+    settle();
+    EXPECT_FALSE(playing::screen(*this));
+    EXPECT_EQ(takeEarnings(), 1);
+    EXPECT_EQ(videosShown(), 2);
+}
+
+TEST_F(CardDialogsTest, AConfirmDialogKeepsItsFirstAnswerAndGivesItOnce) {
+    start();
+    std::string answers;
+    const auto ask = [&](const std::string& secondButton) {
+        answers.clear();
+        ConfirmDialog* dialog = ConfirmDialog::create(
+            screen(), "Title", "Message", "One", secondButton, [&] { answers += "1"; }, [&] { answers += "2"; });
+        screen()->addChild(dialog, 500);
+        dialog->show(screen());
+        return dialog;
+    };
+    for (const int frames : kMoments) {
+        SCOPED_TRACE(frames);
+        ConfirmDialog* dialog = ask("Two");
+        step(frames);
+        hammer(dialog, findText("One")->worldPosition());
+        settle();
+        EXPECT_EQ(answers, "2");
+        ASSERT_TRUE(isClear());
+    }
+
+    ConfirmDialog* dialog = ask("");
+    ASSERT_TRUE(awaitInput());
+    const Vec2 button = findText("One")->worldPosition();
+    EXPECT_FLOAT_EQ(button.x, screen()->centre().x);
+    tap(button);
+    EXPECT_EQ(answers, "");
+    hammer(dialog, button);
+    EXPECT_EQ(answers, "1");
+}
+
+TEST_F(CardDialogsTest, TheStreakClimbsForSevenDaysAndStartsAgainWhenBroken) {
+    const struct {
+        int hoursLater;
+        int coins;
+    } visits[] = {{50, 1}, {25, 3}, {2, 0}, {23, 5}, {25, 7}, {25, 9}, {25, 11}, {25, 13}, {25, 1}, {25, 3}, {49, 1}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.coins);
+        moveClock(visit.hoursLater * kHour);
+        start();
+        run(1.5f);
+        ASSERT_EQ(find<DailyRewardDialog>() != nullptr, visit.coins > 0);
+        if (visit.coins > 0)
+            tapText(Text::kCollect);
+        settle();
+        EXPECT_EQ(takeEarnings(), visit.coins);
+        EXPECT_TRUE(isClear());
+    }
+}
+
+TEST_F(CardDialogsTest, TheDailyRewardIsPaidOnceHoweverItIsPressed) {
+    for (const int frames : kMoments) {
+        SCOPED_TRACE(frames);
+        moveClock(50 * kHour);
+        start();
+        step(frames);
+        hammer(find<DailyRewardDialog>(), findText(Language::getLabel(Text::kCollect))->worldPosition());
+        settle();
+        EXPECT_EQ(takeEarnings(), 1);
+        EXPECT_TRUE(isClear());
+    }
+}
+
+TEST_F(CardDialogsTest, ARewardThatFallsDueMeanwhileIsOfferedOverTheBoard) {
+    start();
+    moveClock(25 * kHour);
+    ASSERT_TRUE(enterLevel(*this));
+    ASSERT_TRUE(runUntil([&] { return find<DailyRewardDialog>() && input().isEnabled(); }));
+    back();
+    settle();
+    EXPECT_EQ(takeEarnings(), 3);
+    EXPECT_TRUE(isClear());
+    EXPECT_TRUE(playing::takesSwipes(*this));
+}
+
+} // namespace

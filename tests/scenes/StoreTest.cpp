@@ -1,0 +1,213 @@
+#include "core/SoundManager.h"
+#include "platform/CoinPacks.h"
+#include "platform/JavaMethods.h"
+#include "scenes/CoinScreenTest.h"
+#include "scenes/dialogs/DialogCloseButton.h"
+#include "scenes/dialogs/Toast.h"
+#include "scenes/store/LoadingView.h"
+#include "scenes/store/StoreContentBox.h"
+#include "scenes/store/StoreView.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "support/Navigating.h"
+#include "support/Playing.h"
+
+#include <algorithm>
+
+using namespace engine;
+using desktop::Sandbox;
+
+namespace {
+
+constexpr const char* kSpinner = "loading_circle.png";
+
+class StoreTest : public CoinScreenTest {
+protected:
+    void openStore() {
+        tap(screen()->topPanel->coinView->plusButton);
+        run(0.7f);
+    }
+
+    Node* row(std::size_t pack) const { return find<StoreContentBox>()->childNamed(kCoinPacks.at(pack).productId); }
+    int paymentsAsked() { return sandbox().timesCalled(java::kExecPayment.name); }
+
+    /// Buys the pack of 70 coins, and closes the store on a payment that hangs.
+    void abandonPayment() {
+        sandbox().setPayment(Sandbox::Payment::Hangs);
+        openStore();
+        tap(row(1));
+        settle();
+        ASSERT_TRUE(findImage(kSpinner));
+        back();
+        settle();
+        ASSERT_TRUE(isClear());
+        ASSERT_FALSE(findImage(kSpinner));
+    }
+};
+
+TEST_F(StoreTest, EachPackCreditsItsAmountInWhateverOrderTheProductsArrive) {
+    std::vector<ProductInfo> products = Sandbox::coinPacks();
+    products.push_back({.id = "no_ads", .price = "1", .title = "No ads"});
+    std::ranges::reverse(products);
+    sandbox().setProducts(products);
+    start();
+
+    std::size_t pack = 0;
+    for (const int credit : {10, 70, 170, 275, 815, 2600}) {
+        openStore();
+        if (pack > 0) {
+            EXPECT_LT(row(pack)->y(), row(pack - 1)->y());
+        }
+        tap(row(pack++));
+        settle();
+        EXPECT_EQ(takeEarnings(), credit);
+        EXPECT_TRUE(isClear());
+        EXPECT_TRUE(findText(std::to_string(HintManager::getRemaining())));
+    }
+}
+
+TEST_F(StoreTest, AFailedPaymentCreditsNothingAndLeavesTheStoreOpen) {
+    start();
+    openStore();
+    for (const auto payment : {Sandbox::Payment::Fails, Sandbox::Payment::Unavailable}) {
+        sandbox().setPayment(payment);
+        takeSounds();
+        tap(row(2));
+        settle();
+        EXPECT_THAT(takeSounds(), testing::ElementsAre(sound::kClick, sound::kFail));
+        EXPECT_EQ(takeEarnings(), 0);
+    }
+    tap(find<DialogCloseButton>());
+    settle();
+    EXPECT_TRUE(isClear());
+}
+
+TEST_F(StoreTest, QuickTapsStartOnePurchase) {
+    start();
+    openStore();
+    for (const std::size_t pack : {0u, 0u, 5u})
+        tap(row(pack));
+    settle();
+    EXPECT_EQ(paymentsAsked(), 1);
+    EXPECT_EQ(takeEarnings(), 10);
+}
+
+TEST_F(StoreTest, APaymentIsCreditedOnceWheneverTheBackKeyComes) {
+    start();
+    // From before the purchase starts until after it is paid.
+    for (const int frames : {0, 8, 14, 30, 36, 40, 60, 72, 76, 90}) {
+        SCOPED_TRACE(frames);
+        const int asked = paymentsAsked();
+        openStore();
+        tap(row(0));
+        step(frames);
+        back();
+        settle();
+        EXPECT_EQ(paymentsAsked() - asked, frames < 12 ? 0 : 1);
+        EXPECT_EQ(takeEarnings(), frames < 12 ? 0 : 10);
+        ASSERT_TRUE(isClear());
+    }
+}
+
+TEST_F(StoreTest, AHangingPaymentFollowsThePlayerFromScreenToScreen) {
+    enum class Goes { IntoALevel, IntoALevelAndBack, BackToARebuiltScreen };
+    for (const Goes goes : {Goes::IntoALevel, Goes::IntoALevelAndBack, Goes::BackToARebuiltScreen}) {
+        SCOPED_TRACE(static_cast<int>(goes));
+        start();
+        abandonPayment();
+        ASSERT_TRUE(enterLevel(*this));
+        if (goes != Goes::IntoALevel) {
+            GameScene::changedLanguage = goes == Goes::BackToARebuiltScreen;
+            back();
+            settle();
+            ASSERT_FALSE(playing::screen(*this));
+        }
+        EXPECT_EQ(takeEarnings(), 0);
+        sandbox().setPayment(Sandbox::Payment::Succeeds);
+        settle();
+        EXPECT_EQ(takeEarnings(), 70);
+        back();
+        settle();
+        EXPECT_EQ(takeEarnings(), 0);
+    }
+}
+
+TEST_F(StoreTest, ARowTappedWhileAPaymentHangsWaitsForThatPayment) {
+    start();
+    ASSERT_TRUE(enterLevel(*this));
+    abandonPayment();
+    openStore();
+    tap(row(5));
+    settle();
+    EXPECT_TRUE(findImage(kSpinner));
+
+    sandbox().setPayment(Sandbox::Payment::Succeeds);
+    settle();
+    EXPECT_EQ(paymentsAsked(), 1);
+    EXPECT_EQ(takeEarnings(), 70);
+    EXPECT_TRUE(isClear());
+    EXPECT_TRUE(playing::takesSwipes(*this));
+}
+
+TEST_F(StoreTest, WithAPackMissingOnlyAToastIsLeft) {
+    std::vector<ProductInfo> five = Sandbox::coinPacks();
+    five.pop_back();
+    for (const auto& products : {five, {}}) {
+        sandbox().setProducts(products);
+        start();
+        openStore();
+        EXPECT_FALSE(screen()->storeView);
+        EXPECT_TRUE(findText(Language::getLabel(Text::kStoreUnavailable)));
+        EXPECT_THAT(screen()->backStack, testing::ElementsAre(find<Toast>()));
+        EXPECT_EQ(findAll<SpriteBlur>().size(), 1u);
+        back();
+        settle();
+        EXPECT_TRUE(isClear());
+    }
+}
+
+TEST_F(StoreTest, APaymentClosesTheStoreFromUnderAToast) {
+    start();
+    openStore();
+    tap(row(0));
+    run(0.5f);
+    screen()->showToast("Meanwhile");
+    settle();
+    EXPECT_EQ(takeEarnings(), 10);
+    EXPECT_THAT(screen()->backStack, testing::ElementsAre(find<Toast>()));
+    back();
+    settle();
+    EXPECT_TRUE(isClear());
+}
+
+TEST_F(StoreTest, LongTitlesAndPricesStayInsideTheirCells) {
+    std::vector<ProductInfo> products = Sandbox::coinPacks();
+    products[3].title = "An enormous chest that is brimming with coins (Quillora: the word puzzle)";
+    products[3].price = "1.234.567.890.123,00 Indonesian rupiah, tax included";
+    sandbox().setProducts(products);
+    start();
+    openStore();
+
+    const Node* title = findText(products[3].title);
+    const Node* price = findText(products[3].price);
+    const Rect area = row(3)->worldBounds();
+    EXPECT_LE(title->worldBounds().right(), price->worldBounds().x);
+    EXPECT_LE(price->worldBounds().right(), area.right());
+    for (const Node* label : {title, price}) {
+        EXPECT_GE(label->worldBounds().y, area.y);
+        EXPECT_LE(label->worldBounds().top(), area.top());
+    }
+}
+
+TEST_F(StoreTest, TheLoadingViewLightsOneSquareAfterAnotherRoundAndRound) {
+    launchBlank();
+    LoadingView* view = LoadingView::create();
+    scene()->addChild(view);
+    for (std::size_t turn = 0; turn < 18; ++turn) {
+        const Node* square = view->children().at(turn % 8);
+        ASSERT_TRUE(runUntil([&] { return square->color().r < 130; }, 0.2f)) << turn;
+        EXPECT_EQ(std::ranges::count_if(view->children(), [](const Node* box) { return box->color().r < 200; }), 1);
+    }
+}
+
+} // namespace
