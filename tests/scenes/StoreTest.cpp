@@ -185,13 +185,14 @@ TEST_F(StoreTest, LongTitlesAndPricesStayInsideTheirCells) {
     products[3].title = "An enormous chest that is brimming with coins (Quillora: the word puzzle)";
     products[3].price = "1.234.567.890.123,00 Indonesian rupiah, tax included";
     sandbox().setProducts(products);
+    options().screen = kTablet;
     start();
     openStore();
 
     const Node* title = findText(products[3].title);
     const Node* price = findText(products[3].price);
     const Rect area = row(3)->worldBounds();
-    EXPECT_LE(title->worldBounds().right(), price->worldBounds().x);
+    EXPECT_LE(title->worldBounds().right(), findImage("ribbon.png")->worldBounds().x);
     EXPECT_LE(price->worldBounds().right(), area.right());
     for (const Node* label : {title, price}) {
         EXPECT_GE(label->worldBounds().y, area.y);

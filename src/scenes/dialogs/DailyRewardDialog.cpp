@@ -22,8 +22,10 @@ constexpr float kBoxGap = 1;
 constexpr Color kCellColor{35, 47, 107};
 constexpr float kRaysTurnTime = 7;
 
-Label* createCaption(const std::string& text, float fontSize, float boxWidth) {
-    Label* label = makeLabel(text, mediumFont(fontSize), ConfigManager::fail_bg_color, anchor::kBottom);
+Label* createCaption(const std::string& text, float fontSize, float boxWidth, bool isToday) {
+    // Pink can hardly be read on the pink of today's box.
+    const Color color = isToday ? kCellColor : ConfigManager::fail_bg_color;
+    Label* label = makeLabel(text, mediumFont(fontSize), color, anchor::kBottom);
     fitCentred(label, {0.9f * boxWidth, 0});
     return label;
 }
@@ -94,9 +96,10 @@ Node* DailyRewardDialog::createDayBox(float boxWidth, float cellHeight, int amou
         box->setBackgroundPictureColor(ConfigManager::game_bg_color);
 
     const std::string& unit = Language::getLabel(amount == 1 ? Text::kCoin : Text::kCoins);
-    Node* dayLabel = createCaption(Language::getLabel(Text::kDay) + " " + std::to_string(number), 34, boxWidth);
+    Node* dayLabel =
+        createCaption(Language::getLabel(Text::kDay) + " " + std::to_string(number), 34, boxWidth, isToday);
     Node* cell = createCoinCell({boxWidth, cellHeight}, number, isToday);
-    Node* amountLabel = createCaption(std::to_string(amount) + " " + unit, 30, boxWidth);
+    Node* amountLabel = createCaption(std::to_string(amount) + " " + unit, 30, boxWidth, isToday);
 
     float top = margin / 2;
     for (Node* part : {dayLabel, cell, amountLabel}) {

@@ -14,8 +14,10 @@ using namespace engine;
 
 namespace {
 
-/// Over all that a screen shows, its menu button too.
+/// Over all that a screen shows, confetti in flight too.
 constexpr int kBackdropZ = 100;
+constexpr float kRimWidth = 4;
+constexpr const char* kPanelFrame = "r_rect.png";
 constexpr float kBodyShare = 0.85f;
 constexpr const char* kHeaderFrame = "dialog_header.png";
 
@@ -37,10 +39,19 @@ Size SlidingPanel::bodySize() const {
 }
 
 void SlidingPanel::buildFrame(const std::string& title, Node* body) {
-    setBackgroundPicture(sheetFrame("r_rect.png"));
+    setBackgroundPicture(sheetFrame(kPanelFrame));
+    addRim();
     addBody(body);
     addHeader(title);
     input().setEnabled(true);
+}
+
+void SlidingPanel::addRim() {
+    // Without it the white panel would melt into the white tiles of a board behind it.
+    Sprite* rim = Sprite::createSliced(sheetFrame(kPanelFrame), {width() + 2 * kRimWidth, height() + 2 * kRimWidth});
+    rim->setColor(ConfigManager::secondary_color);
+    rim->setPosition(centre());
+    addChild(rim, -1);
 }
 
 void SlidingPanel::addBody(Node* body) {

@@ -27,6 +27,7 @@ protected:
     void buildFrame(const std::string& title, engine::Node* body);
 
 private:
+    void addRim();
     void addBody(engine::Node* body);
     void addHeader(const std::string& title);
 };

@@ -133,10 +133,9 @@ Layout* StoreContentBox::createTextCell(Size size, const std::string& title, con
 
     Label* titleLabel = makeLabel(title, boldFont(40), kTitleColor, anchor::kBottomLeft);
     titleLabel->setName("desc");
-    confine(titleLabel, {room, titleLabel->lineHeight()});
     titleLabel->setPosition({textInset / 2, bonus.empty() ? 0 : bonusLabel->height()});
 
-    Layout* block = createCell({size.width, titleLabel->y() + titleLabel->height()});
+    Layout* block = createCell({size.width, titleLabel->y() + titleLabel->lineHeight()});
     block->setName("center");
     block->setY((size.height - block->height()) / 2);
     block->addChild(bonusLabel);
@@ -148,6 +147,9 @@ Layout* StoreContentBox::createTextCell(Size size, const std::string& title, con
         badge->setPosition(size.at(1, 1.04f));
         cell->addChild(badge);
     }
+    // In a low row the badge hangs down beside the title.
+    const bool besideBadge = badge && badge->bounds().y < block->bounds().top();
+    confine(titleLabel, {room - (besideBadge ? badge->width() : 0), titleLabel->lineHeight()});
     return cell;
 }
 
