@@ -6,7 +6,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPaperColor{247, 247, 247};
+/// Tinted enough for the white tiles and buttons to stand out.
+constexpr Color kPaperColor{253, 233, 242};
 
 } // namespace
 

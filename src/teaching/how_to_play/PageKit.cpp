@@ -64,12 +64,9 @@ void Page::selectLetter(int column, int row, int cellIndex, Next next) {
     if (!playing)
         return;
     LetterButton* tile = tileAt({column, row});
-    hand->run(moveTo(stepDuration, tile->positionIn(container)));
     selectedCells.push_back(cellIndex);
-    pause(stepDuration, [tile, next = std::move(next)] {
-        tile->down();
-        next();
-    });
+    hand->run(sequence(moveTo(stepDuration, tile->positionIn(container)), proceed([tile] { tile->down(); }),
+                       proceed(std::move(next))));
 }
 
 void Page::releaseHand(float turn, float distance, Next next, bool fadeOut) {

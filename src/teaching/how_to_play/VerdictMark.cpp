@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 /// There are many frames, so they are stored small to spare memory.
-constexpr float kEnlargement = 1.3f;
+constexpr float kEnlargement = 1.45f;
 
 } // namespace
 
