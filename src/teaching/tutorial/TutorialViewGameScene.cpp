@@ -28,6 +28,20 @@ constexpr int kToolTipZ = 300;
 constexpr float kToolTipRoom = 0.95f;
 constexpr float kMarginPerTargetHeight = 0.25f;
 
+/// Takes the narrowest width that needs no more lines than `maxWidth` does, so that no word is left alone on the last.
+void wrapEvenly(Label* label, float maxWidth) {
+    const auto linesAt = [label](float width) {
+        label->setBox({width, 0});
+        return label->lineCount();
+    };
+    const int lines = linesAt(maxWidth);
+    const float step = label->lineHeight() / 2;
+    float width = maxWidth;
+    while (width > maxWidth / 2 && linesAt(width - step) == lines)
+        width -= step;
+    label->setBox({width, 0});
+}
+
 } // namespace
 
 bool TutorialViewGameScene::init(GameScene* screen) {
@@ -109,7 +123,7 @@ Node* TutorialViewGameScene::createToolTip(const std::string& text, float maxWid
     Label* label = makeLabel(text, boldFont(42), kWhite, anchor::kLeft);
     label->setAlignment(HAlign::Left, VAlign::Centre);
     if (label->width() > maxWidth - 2 * margin)
-        label->setBox({maxWidth - 2 * margin, 0});
+        wrapEvenly(label, maxWidth - 2 * margin);
 
     Layout* box = Layout::create({label->width() + 2 * margin, label->height() + 2 * margin});
     box->setCascadeOpacity(true);
