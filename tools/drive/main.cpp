@@ -1,10 +1,10 @@
 #include "Driver.h"
 
+#include "desktop/Options.h"
 #include "support/GameHarness.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -17,12 +17,9 @@ constexpr const char* kCommands = R"(Commands, one a line; X and Y are pixels fr
   tree            list the visible nodes)";
 
 engine::Size parseSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &extra) != 2 || width < 1 || height < 1)
-        throw CLI::ValidationError("--size", "expected WxH, such as 1080x1920");
-    return {static_cast<float>(width), static_cast<float>(height)};
+    if (const std::optional<engine::Size> size = desktop::parseSize(text))
+        return *size;
+    throw CLI::ValidationError("--size", "expected WxH, such as 1080x1920");
 }
 
 } // namespace
