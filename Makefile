@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test format check-format
+.PHONY: build play test format check-format tidy screenshots
 .NOTPARALLEL:
 
 ## The optimised game and its tools, in build/release/bin/.
@@ -34,3 +34,13 @@ format:
 check-format:
 	@scripts/install-packages format
 	@clang-format --dry-run --Werror $(SOURCES)
+
+## clang-tidy can't read GCC's precompiled headers, so it gets a build folder without them.
+tidy:
+	@scripts/install-packages play test tidy
+	cmake --preset tidy --log-level=WARNING
+	run-clang-tidy -p build/tidy -j $(JOBS) -quiet
+
+screenshots: build
+	@scripts/install-packages screenshots
+	scripts/screenshots

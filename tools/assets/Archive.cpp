@@ -1,6 +1,6 @@
 #include "assets/Archive.h"
 
-#include "assets/Owned.h"
+#include "engine/system/Owned.h"
 
 #include <zip.h>
 
@@ -34,7 +34,7 @@ void Archive::add(Archive other) {
 }
 
 void Archive::write(const Path& file, const std::string& password) const {
-    Owned<zip_t, zip_discard> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
+    engine::Owned<zip_t, zip_discard> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
     if (!zip)
         throw std::runtime_error("cannot create " + file.string());
     for (const auto& [name, content] : entries_)

@@ -1,6 +1,6 @@
 #include "assets/BitmapFont.h"
 
-#include "assets/Owned.h"
+#include "engine/system/Owned.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -50,7 +50,7 @@ BitmapFont::BitmapFont(const Path& trueTypeFile, int size, const std::string& le
 
     FT_Library library = nullptr;
     check(FT_Init_FreeType(&library));
-    const Owned<FT_LibraryRec_, FT_Done_FreeType> owner(library); // Closes the face too.
+    const engine::Owned<FT_LibraryRec_, FT_Done_FreeType> owner(library); // Closes the face too.
     FT_Face face = nullptr;
     blaming(trueTypeFile, [&] { check(FT_New_Face(library, trueTypeFile.c_str(), 0, &face)); });
     check(FT_Set_Pixel_Sizes(face, 0, size));

@@ -1,6 +1,6 @@
 #include "assets/Mp3.h"
 
-#include "assets/Owned.h"
+#include "engine/system/Owned.h"
 
 #include <lame/lame.h>
 
@@ -20,7 +20,7 @@ int check(int result) {
 } // namespace
 
 std::string encodeMp3(const Samples& sound) {
-    const Owned<lame_global_flags, lame_close> owner(lame_init());
+    const engine::Owned<lame_global_flags, lame_close> owner(lame_init());
     lame_global_flags* lame = owner.get();
     lame_set_num_channels(lame, 1);
     lame_set_mode(lame, MONO);

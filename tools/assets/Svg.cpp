@@ -1,6 +1,6 @@
 #include "assets/Svg.h"
 
-#include "assets/Owned.h"
+#include "engine/system/Owned.h"
 
 #include <librsvg/rsvg.h>
 
@@ -11,7 +11,7 @@ namespace assets {
 namespace {
 
 [[noreturn]] void fail(GError* error) {
-    const Owned<GError, g_error_free> owned(error);
+    const engine::Owned<GError, g_error_free> owned(error);
     throw std::runtime_error(error ? error->message : "cannot be drawn");
 }
 
@@ -46,15 +46,15 @@ RsvgRectangle viewportOf(RsvgHandle* document) {
 
 Image rasterise(std::string_view svg) {
     GError* error = nullptr;
-    const Owned<RsvgHandle, g_object_unref> document(
+    const engine::Owned<RsvgHandle, g_object_unref> document(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!document)
         fail(error);
 
     const RsvgRectangle viewport = viewportOf(document.get());
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(
+    const engine::Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(viewport.width), static_cast<int>(viewport.height)));
-    const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
+    const engine::Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     if (!rsvg_handle_render_document(document.get(), canvas.get(), &viewport, &error))
         fail(error);
     return toImage(surface.get());
