@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test format check-format tidy screenshots
+.PHONY: build play test bench format check-format tidy screenshots
 .NOTPARALLEL:
 
 ## The optimised game and its tools, in build/release/bin/.
@@ -26,6 +26,10 @@ test:
 	cmake --preset release --log-level=WARNING
 	cmake --build --preset release --parallel $(JOBS) --target quillora_jni
 	LD_LIBRARY_PATH=build/release/lib build/sanitize/bin/jvm-tests --gtest_brief=1
+
+## Measures the optimised game against its targets for speed and memory. Best on an otherwise idle machine.
+bench: build
+	build/release/bin/quillora-bench $(ARGS)
 
 format:
 	@scripts/install-packages format

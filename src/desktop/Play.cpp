@@ -41,13 +41,17 @@ std::shared_ptr<Sandbox> connectSandbox(Services services) {
 } // namespace
 
 void play(const Options& options) {
-    quitOnSignals();
     DesktopHost host(options);
+    play(host, options.services);
+}
+
+void play(engine::Host& host, Services services) {
+    quitOnSignals();
     engine::Runtime runtime(host);
     const StartedApplication started;
     if (!runtime.launch(started.app))
         throw engine::FatalError("the game could not be launched");
-    const SandboxThread payments(connectSandbox(options.services));
+    const SandboxThread payments(connectSandbox(services));
     engine::runMainLoop(runtime, started.app);
 }
 

@@ -184,9 +184,13 @@ void Harness::step(int frames) {
         tasks().waitUntilIdle();
         ++machine_->steps;
         beforeStep();
-        runtime_->step();
+        advance();
         tasks().waitUntilIdle();
     }
+}
+
+void Harness::advance() {
+    runtime_->step();
 }
 
 void Harness::run(float seconds) {

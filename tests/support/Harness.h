@@ -103,6 +103,8 @@ protected:
     engine::Runtime& runtime() const { return *runtime_; }
     /// Runs before each step, once the clock has advanced.
     virtual void beforeStep() {}
+    /// The engine's own share of a step.
+    virtual void advance();
 
 private:
     class Machine;

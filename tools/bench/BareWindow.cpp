@@ -1,0 +1,28 @@
+// The least that a program with an OpenGL ES window costs. Prints when its first frame was done, and its peak memory.
+
+#include "Measures.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdio>
+
+int main() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, bench::kWidth, bench::kHeight, SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window)) {
+        std::fprintf(stderr, "quillora-bare-window: %s\n", SDL_GetError());
+        return 1;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    const double firstFrame = bench::millisNow();
+    std::printf("%f %f\n", firstFrame, bench::peakMemory());
+    SDL_Quit();
+}

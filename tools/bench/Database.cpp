@@ -1,0 +1,66 @@
+#include "Sections.h"
+#include "Table.h"
+#include "Tour.h"
+#include "core/ConfigManager.h"
+#include "core/GameData.h"
+#include "core/SqliteManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace bench {
+namespace {
+
+constexpr int kRepeats = 21;
+
+double medianMillis(const std::function<void()>& work) {
+    Samples samples(kRepeats);
+    std::ranges::generate(samples, [&] { return millisOf(work); });
+    return median(samples);
+}
+
+/// Every read there is, on the largest pack.
+std::map<std::string, double> timeReads() {
+    using Db = SqliteManager;
+    const Locale& locale = ConfigManager::locale;
+    const int pack = GameData::mainListData.back().id;
+    SubCategoryItem level;
+    Db::getSubCategoryItemByLevel(pack, 1, level);
+    std::vector<MainCategoryItem> packs;
+    std::vector<SubCategoryItem> levels;
+    std::map<int, std::string> labels;
+    std::vector<std::string> praise;
+    return {
+        {"getMainList", medianMillis([&] { Db::getMainList(packs); })},
+        {"getSubList", medianMillis([&] { Db::getSubList(pack, levels); })},
+        {"getSubCategoryItemByLevel", medianMillis([&] { Db::getSubCategoryItemByLevel(pack, 1, level); })},
+        {"getWordsOfSubCategory", medianMillis([&] { Db::getWordsOfSubCategory(level.id); })},
+        {"getIconPath", medianMillis([&] { Db::getIconPath(pack); })},
+        {"getFinalMainId", medianMillis([&] { Db::getFinalMainId(locale.id); })},
+        {"getFlags", medianMillis([&] { Db::getFlags(locale.id); })},
+        {"getLocaleByCode", medianMillis([&] { Db::getLocaleByCode(locale.code.c_str()); })},
+        {"getSelectedLocale", medianMillis(Db::getSelectedLocale)},
+        {"fetchLanguage", medianMillis([&] { Db::fetchLanguage(locale, labels, praise); })},
+        {"madeAReview", medianMillis(Db::madeAReview)},
+        {"getSoundMuted", medianMillis(Db::getSoundMuted)},
+    };
+}
+
+} // namespace
+
+void measureDatabase(Table& table) {
+    const Tour tour;
+    table.addSection("Database, median of " + std::to_string(kRepeats));
+    const auto reads = timeReads();
+    const auto& [name, millis] = *std::ranges::max_element(reads, {}, [](const auto& read) { return read.second; });
+    table.add("slowest read (" + name + ")", {millis, "ms"}, 5);
+
+    table.add("a write, until it is on the disk", {medianMillis(SqliteManager::toggleSoundMute), "ms"});
+    const auto create = [&] {
+        std::filesystem::remove(tour.dataDir() + SqliteManager::kFileName);
+        SqliteManager::init();
+    };
+    table.add("creation", {medianMillis(create), "ms"}, 500);
+}
+
+} // namespace bench

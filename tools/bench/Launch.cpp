@@ -1,0 +1,100 @@
+#include "Sections.h"
+#include "Table.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/Play.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/system/MainLoop.h"
+#include "menus/start/StartScene.h"
+#include "support/Harness.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace engine;
+
+namespace bench {
+namespace {
+
+constexpr int kRounds = 7;
+
+bool startScreenTakesInput() {
+    const auto isStartScreen = [](Node* node) { return dynamic_cast<StartScene*>(node) != nullptr; };
+    return input().isEnabled() && std::ranges::any_of(stage().runningScene()->children(), isStartScreen);
+}
+
+/// The game's own window, which notes the moments of a launch and then ends it.
+class WatchedView : public View {
+public:
+    explicit WatchedView(std::unique_ptr<View> window) : window_(std::move(window)) {}
+
+    std::string title() const override { return window_->title(); }
+    Size frameSize() const override { return window_->frameSize(); }
+    float cutoutHeight() const override { return window_->cutoutHeight(); }
+    void setIcon(const Image& icon) override { window_->setIcon(icon); }
+
+    void present() override {
+        window_->present();
+        glFinish();
+        if (firstFrame_ == 0)
+            firstFrame_ = millisNow();
+        if (startScreenTakesInput()) {
+            std::printf("%f %f\n", firstFrame_, millisNow());
+            quitMainLoop();
+        }
+    }
+
+private:
+    std::unique_ptr<View> window_;
+    double firstFrame_ = 0;
+};
+
+class WatchedHost : public desktop::DesktopHost {
+public:
+    using DesktopHost::DesktopHost;
+
+    std::unique_ptr<View> createView(const std::string& title, const SurfaceFormat& format) override {
+        return std::make_unique<WatchedView>(DesktopHost::createView(title, format));
+    }
+};
+
+struct Launches {
+    Samples toFirstFrame;
+    Samples toInput;
+
+    void timeOne(const std::string& dataDir) {
+        const double start = millisNow();
+        const Samples moments = readingsOf("quillora-bench", {"probe-launch", dataDir});
+        toFirstFrame.push_back(moments.at(0) - start);
+        toInput.push_back((moments.at(1) - start) / 1000);
+    }
+};
+
+} // namespace
+
+void probeLaunch(const std::string& dataDir) {
+    WatchedHost host({.dataDir = dataDir, .size = {kWidth, kHeight}, .language = "en"});
+    desktop::play(host, desktop::Services::Sandbox);
+}
+
+void measureLaunch(Table& table) {
+    table.addSection("Launch, median of " + std::to_string(kRounds) + " processes each");
+    Samples bare;
+    Launches first;
+    Launches later;
+    for (int round = 0; round < kRounds; ++round) {
+        const double start = millisNow();
+        bare.push_back(readingsOf("quillora-bare-window").at(0) - start);
+        const Harness newDevice;
+        first.timeOne(newDevice.dataDir());
+        later.timeOne(newDevice.dataDir());
+    }
+    table.add("to the first frame, first run", {median(first.toFirstFrame), "ms"}, median(bare), {2, "times"});
+    table.add("to the first frame, later run", {median(later.toFirstFrame), "ms"}, median(bare), {2, "times"});
+    table.add("to a start screen with input, first run", {median(first.toInput), "s"}, 2.5);
+    table.add("to a start screen with input, later run", {median(later.toInput), "s"}, 2.5);
+}
+
+} // namespace bench
