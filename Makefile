@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.h' -o -name '*.cpp')
 
-.PHONY: build play test bench format check-format tidy screenshots
+.PHONY: build play test bench soak format check-format tidy screenshots
 .NOTPARALLEL:
 
 ## The optimised game and its tools, in build/release/bin/.
@@ -30,6 +30,15 @@ test:
 ## Measures the optimised game against its targets for speed and memory. Best on an otherwise idle machine.
 bench: build
 	build/release/bin/quillora-bench $(ARGS)
+
+## The long trials: every level in every language, 200 kills, and a million random inputs under the sanitizers.
+soak: build
+	@scripts/install-packages test
+	cmake --preset sanitize --log-level=WARNING
+	cmake --build --preset sanitize --parallel $(JOBS) --target quillora-soak
+	build/release/bin/quillora-soak --jobs $(JOBS) levels
+	build/release/bin/quillora-soak --jobs $(JOBS) kills
+	build/sanitize/bin/quillora-soak --jobs $(JOBS) monkey --reach-all
 
 format:
 	@scripts/install-packages format

@@ -30,8 +30,9 @@ public:
     std::string sql(const std::string& statements) const;
     int sqlInt(const std::string& statements) const { return std::atoi(sql(statements).c_str()); }
 
-private:
+protected:
     void beforeStep() override { sandbox_->poll(); }
 
+private:
     std::shared_ptr<desktop::Sandbox> sandbox_ = std::make_shared<desktop::Sandbox>(desktop::openInHost);
 };

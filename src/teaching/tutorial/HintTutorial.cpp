@@ -58,10 +58,12 @@ void HintTutorial::deliverHint() {
     // With the hint left from an earlier visit, the screen would show another letter, or complain.
     if (isHintShown())
         return;
-    const auto handler = hintType == HintType::SingleLetter ? &GameScene::onSingleHintClick
-                         : hintType == HintType::WholeWord  ? &GameScene::onMultipleHintClick
-                                                            : &GameScene::onRevealWordAndLocClick;
-    (gameScene->*handler)(hintButton(), TouchPhase::Ended);
+    if (hintType == HintType::SingleLetter)
+        gameScene->onSingleHintClick(hintButton(), TouchPhase::Ended);
+    else if (hintType == HintType::WholeWord)
+        gameScene->onMultipleHintClick(hintButton(), TouchPhase::Ended);
+    else
+        gameScene->onRevealWordAndLocClick(hintButton(), TouchPhase::Ended);
     hintGiven = true;
 }
 

@@ -1,0 +1,109 @@
+#include "Checkup.h"
+
+#include "Bot.h"
+#include "Workers.h"
+#include "board/Grid.h"
+#include "board/LetterButton.h"
+#include "core/GameData.h"
+#include "core/HintManager.h"
+#include "core/SpriteBlur.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "menus/start/StartScene.h"
+#include "platform/IAP_Node.h"
+#include "platform/RewardVideoNode.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "support/Playing.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace soak {
+namespace {
+
+/// Longer than any animation that runs with input on.
+constexpr float kSettlingSeconds = 2.5f;
+
+void pressBackUntil(WatchedGame& game, const std::string& aim, const std::function<bool()>& condition) {
+    constexpr int kMostPresses = 60;
+    for (int presses = 0; game.awaitInput() && !condition(); ++presses) {
+        require(presses < kMostPresses, "the back key doesn't lead to " + aim);
+        game.back();
+        game.run(0.3f);
+    }
+}
+
+bool isBare(const WatchedGame& game) {
+    return game.screen()->backStack.empty() && (!playing::screen(game) || playing::screen(game)->isPlaying());
+}
+
+void settle(WatchedGame& game) {
+    game.sandbox().setPayment(desktop::Sandbox::Payment::Succeeds);
+    require(game.runUntil([] { return !IAP_Node::isPurchaseRunning() && !RewardVideoNode::videoRunning; }),
+            "a payment or a video never ends");
+    for (int tries = 0; tries == 0 || !isBare(game) || !input().isEnabled(); ++tries) {
+        require(tries < 10, "the screen doesn't come to rest");
+        pressBackUntil(game, "a bare screen", [&] { return isBare(game); });
+        game.run(kSettlingSeconds);
+    }
+}
+
+void checkBoard(const Grid& grid) {
+    require(grid.touchEnabled && grid.selection.empty(), "the board takes no swipes");
+    for (int column = 0; column < grid.cols; ++column)
+        for (int row = 0; row < grid.rows; ++row) {
+            if (!grid.tileData[column][row].occupied)
+                continue;
+            const LetterButton* tile = grid.tileAt(column, row);
+            const std::string name = "the tile at " + std::to_string(column) + ", " + std::to_string(row);
+            require(row == 0 || grid.tileData[column][row - 1].occupied, name + " hangs in the air");
+            require((tile->position() - grid.cellCentre(column, row)).length() < 1, name + " is out of place");
+            require(tile->isShown() && tile->shownColor().a == 255, name + " is faded");
+            require(std::abs(tile->scaledSize().width - grid.tileSize) < 1, name + " has the wrong size");
+        }
+}
+
+void checkOpens(WatchedGame& game, const Node* button, const std::string& name) {
+    require(button->isShown() && Rect::of(visibleSize()).contains(button->worldBounds().centre()),
+            name + " is out of sight");
+    game.tap(button);
+    require(game.runUntil([&] { return !isBare(game); }, 1), name + " opens nothing");
+    pressBackUntil(game, "the screen under " + name, [&] { return isBare(game); });
+    game.run(1);
+}
+
+} // namespace
+
+void checkLevelsCanBeFinished(WatchedGame& game) {
+    game.sandbox().setPayment(desktop::Sandbox::Payment::Succeeds);
+    Bot(game).finishLevel();
+}
+
+void checkScreenComesToRest(WatchedGame& game) {
+    settle(game);
+    const CommonScene& screen = *game.screen();
+    const CoinView& counter = *screen.topPanel->coinView;
+    require(game.ledger().owed() == 0, std::to_string(game.ledger().owed()) + " coins were never paid");
+    require(counter.countLabel->shownText() == std::to_string(HintManager::getRemaining()),
+            "the coin counter shows " + counter.countLabel->shownText());
+    require(!game.find<SpriteBlur>(), "a blurred backdrop was left behind");
+    require(screen.contentLayout->opacity() == 255 && screen.contentLayout->scale() == 1, "the screen is faded");
+    if (const GameScene* play = playing::screen(game))
+        checkBoard(*play->grid);
+
+    checkOpens(game, counter.plusButton, "the plus button");
+    checkOpens(game, screen.progressState()->helpButton, "the help button");
+    checkOpens(game, screen.menuBtn, "the menu button");
+}
+
+void checkBackLeadsHome(WatchedGame& game) {
+    settle(game);
+    pressBackUntil(game, "the home screen", [&] { return game.find<StartScene>() && isBare(game); });
+    checkScreenComesToRest(game);
+}
+
+} // namespace soak
