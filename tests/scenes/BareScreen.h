@@ -15,23 +15,10 @@ class BareScreen : public CommonScene {
 public:
     bool init() {
         CommonScene::init();
-        dynamicBackground = DynamicBackground::create("");
-        addChild(dynamicBackground);
-        contentLayout = engine::Layout::create(size());
-        addChild(contentLayout);
-
-        topPanel = TopPanel::create();
-        topPanel->setSize({width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()});
-        topPanel->setPosition(size().at(0.5f, 1));
-        topPanel->setState(
+        createContentLayout();
+        createProgressPanel(
             std::make_unique<TopPanelGameProgressState>(10, 3, GameData::getMainCategoryItem()->flag, false, true));
-        topPanel->setUI();
         setLogoScaled();
-        contentLayout->addChild(topPanel);
-
-        setPlusButtonListener();
-        setHowToPlayButtonListener();
-        setRewardedVideoButtonListener();
         return true;
     }
 
@@ -47,12 +34,6 @@ protected:
         screen = engine::make<BareScreen>();
         engine::stage().run(engine::Scene::create(screen));
         step();
-    }
-
-    /// Lets the pause between rewarded videos go by.
-    void awaitVideoButton() {
-        moveClock(61);
-        run(0.3f);
     }
 
     BareScreen* screen = nullptr;

@@ -3,7 +3,6 @@
 #include "core/GameData.h"
 #include "core/PreloadManager.h"
 #include "core/SqliteManager.h"
-#include "core/UIHelper.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Log.h"
@@ -56,15 +55,7 @@ void StartScene::initScene(bool animated) {
     if (GameData::mainListData.empty())
         logError("%s holds no packs", SqliteManager::kFileName);
 
-    dynamicBackground = DynamicBackground::create("");
-    addChild(dynamicBackground);
-
-    contentLayout = Layout::create(size());
-    contentLayout->setAnchor(anchor::kCentre);
-    contentLayout->setPosition(centre());
-    contentLayout->setCascadeOpacity(true);
-    addChild(contentLayout);
-
+    createContentLayout();
     createTopPanel();
     setPlayBtn();
     setMenuBtn();
@@ -79,21 +70,10 @@ void StartScene::initScene(bool animated) {
 }
 
 void StartScene::createTopPanel() {
-    topPanel = TopPanel::create();
-    topPanel->setSize({width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()});
-    topPanel->setPosition(size().at(0.5f, 1));
-
     const MainCategoryItem& pack = selectActivePack();
-    topPanel->setState(std::make_unique<TopPanelGameProgressState>(pack.total, pack.completed, pack.flag, true, false));
-    topPanel->setUI();
+    createProgressPanel(
+        std::make_unique<TopPanelGameProgressState>(pack.total, pack.completed, pack.flag, true, false));
     setLogoScaled();
-    topPanel->coinView->updateView();
-    contentLayout->addChild(topPanel);
-    progressState()->indicateVideoButton(topPanel);
-
-    setPlusButtonListener();
-    setHowToPlayButtonListener();
-    setRewardedVideoButtonListener();
 }
 
 void StartScene::setPlayBtn() {

@@ -15,6 +15,7 @@
 #include "platform/IAP_Node.h"
 #include "platform/RewardVideoNode.h"
 #include "platform/SDK.h"
+#include "scenes/backgrounds/DynamicBackground.h"
 #include "scenes/common/BackNavigator.h"
 #include "scenes/dialogs/Toast.h"
 #include "scenes/play/GameScene.h"
@@ -37,9 +38,6 @@ constexpr int kToastZ = 500;
 constexpr float kAdoptionInterval = 0.1f;
 constexpr int kCloseIconFrames = 20;
 constexpr const char* kMenuSheet = "settings.plist";
-
-/// The share of the screen's height that is kept for the banner ad.
-constexpr float kBannerShare = 1.f / 9;
 
 } // namespace
 
@@ -80,6 +78,35 @@ bool CommonScene::navigateOverlayBack() {
     return true;
 }
 
+void CommonScene::createContentLayout(int z) {
+    dynamicBackground = DynamicBackground::create("");
+    addChild(dynamicBackground);
+
+    contentLayout = Layout::create(size());
+    contentLayout->setAnchor(anchor::kCentre);
+    contentLayout->setPosition(centre());
+    contentLayout->setCascadeOpacity(true);
+    addChild(contentLayout, z);
+}
+
+void CommonScene::createProgressPanel(std::unique_ptr<TopPanelGameProgressState> state, int z) {
+    topPanel = TopPanel::create();
+    topPanel->setSize(TopPanelGameProgressState::calculatePanelSize());
+    topPanel->setPosition(size().at(0.5f, 1));
+    topPanel->setState(std::move(state));
+    topPanel->setUI();
+    contentLayout->addChild(topPanel, z);
+    progressState()->indicateVideoButton(topPanel);
+
+    setPlusButtonListener();
+    setHowToPlayButtonListener();
+    setRewardedVideoButtonListener();
+}
+
+float CommonScene::bannerHeight() {
+    return visibleSize().height / 9;
+}
+
 void CommonScene::setPlayBtn(Node* parent) {
     playBtn = Button::create(sheetFrame("btn_play_up.png"));
     playBtn->setCascadeOpacity(true);
@@ -110,7 +137,7 @@ void CommonScene::setMenuBtn() {
 
 float CommonScene::menuBtnRestY() const {
     const float row = ConfigManager::deltaSafeHeight() + footerSize.height * GameScene::calculateFooterCoef();
-    return row / 2 + visibleSize().height * kBannerShare;
+    return row / 2 + bannerHeight();
 }
 
 void CommonScene::handleMenuBtnStates(TouchPhase phase) const {
@@ -184,7 +211,7 @@ void CommonScene::openHowToPlayView() {
     const Size share = calculateHowToPlaySize();
     HowToPlayView* view = HowToPlayView::create(this, {width() * share.width, height() * share.height});
     addChild(view, kHowToPlayZ);
-    view->slideIn(visibleSize().height * kBannerShare / 4);
+    view->slideIn(bannerHeight() / 4);
 }
 
 Size CommonScene::calculateHowToPlaySize() const {

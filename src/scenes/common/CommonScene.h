@@ -96,6 +96,13 @@ protected:
     void onExit() override;
     void onRemoved() override;
 
+    /// The drifting lights, and `contentLayout` over them at `z`.
+    void createContentLayout(int z = 0);
+    /// The top panel in that state, in `contentLayout` along the top of the screen, with its buttons wired up.
+    void createProgressPanel(std::unique_ptr<TopPanelGameProgressState> state, int z = 0);
+    /// The strip along the bottom that is kept free for the advertising banner.
+    static float bannerHeight();
+
     /// Hands the back key to the newest overlay. False when there is none.
     bool navigateOverlayBack();
     /// The logo of a language, by the name that the database gives it; the English one when that is no file.

@@ -56,10 +56,16 @@ const VideoPrompt& videoPromptFor(std::string_view code) {
     return found == kVideoPrompts.end() ? kVideoPrompts.front() : *found;
 }
 
+/// By the id, since the store reports its products in any order, and others besides the coin packs.
+int productCoinCredit(const std::string& productId) {
+    const CoinPack* pack = findCoinPack(productId);
+    return pack ? pack->credit : 0;
+}
+
 } // namespace
 
 void CommonScene::payCoins(int amount) {
-    HintManager::setCount(HintManager::getRemaining() + amount);
+    HintManager::add(amount);
     SoundManager::sfx(sound::kBonus);
 }
 
@@ -147,8 +153,7 @@ void CommonScene::onIapCallback(Node* sender) {
     if (purchase->state == PaymentState::Failed) {
         SoundManager::sfx(sound::kFail);
     } else if (purchase->state == PaymentState::Succeeded) {
-        const CoinPack* pack = findCoinPack(purchase->productId);
-        payCoins(pack ? pack->credit : 0);
+        payCoins(productCoinCredit(purchase->productId));
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {
             logDebug("iap top_panel->coinView is in view");
             if (storeView)

@@ -4,7 +4,6 @@
 #include "core/GameData.h"
 #include "core/LegacyUtil.h"
 #include "core/SqliteManager.h"
-#include "core/UIHelper.h"
 #include "engine/input/Input.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Stage.h"
@@ -112,7 +111,7 @@ void PreloadScene::postPreloadAnimation_1() {
     logo->run(
         together(moveBy(kLogoLeaveTime, {0, -logo->height()}, Ease::CubicIn), fadeOut(kLogoLeaveTime, Ease::CubicIn)));
 
-    const Size finalSize{width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()};
+    const Size finalSize = TopPanelGameProgressState::calculatePanelSize();
     topPanel->run(moveTo(kPanelTravelTime, size().at(0.5f, 1), Ease::CubicInOut));
     topPanel->run(sequence(resizeTo(kPanelTravelTime / 2, {0.5f * width(), 0.25f * height()}, Ease::CubicIn),
                            resizeTo(kPanelTravelTime / 2, finalSize, Ease::CubicOut),

@@ -5,7 +5,6 @@
 #include "core/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
-#include "scenes/backgrounds/DynamicBackground.h"
 #include "scenes/top_panel/TopPanel.h"
 
 using namespace engine;
@@ -24,15 +23,7 @@ Scene* GameScene::createScene() {
 bool GameScene::init() {
     if (!CommonScene::init())
         return false;
-    dynamicBackground = DynamicBackground::create("");
-    addChild(dynamicBackground);
-
-    contentLayout = Layout::create(size());
-    contentLayout->setAnchor(anchor::kCentre);
-    contentLayout->setPosition(centre());
-    contentLayout->setCascadeOpacity(true);
-    addChild(contentLayout, kContentZ);
-
+    createContentLayout(kContentZ);
     createSubCategoryView();
     return true;
 }

@@ -130,6 +130,7 @@ private:
     void onWordSolved();
     void clearStars();
     void collapseBoard();
+    void turnToNextWord();
     void finishWordStep();
     void checkBoardSolvable() const;
     void setActiveWordIndex();

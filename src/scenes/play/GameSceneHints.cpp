@@ -178,7 +178,7 @@ void GameScene::updateAfterGivingHint(HintType type) {
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
     // Stored first: should the game end in between, the player has the hint and hasn't paid, not the other way round.
     persistHintCountForWordsAndNextHintIndex(word, type == HintType::WordAndLocation);
-    HintManager::setCount(HintManager::getRemaining() - priceOf(type));
+    HintManager::add(-priceOf(type));
     topPanel->coinView->updateView();
 }
 

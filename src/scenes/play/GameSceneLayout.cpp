@@ -33,11 +33,6 @@ bool isTablet() {
     return UIHelper::isScreen4over3(visibleSize());
 }
 
-/// The strip along the bottom that is kept free for the advertising banner.
-float bannerHeight() {
-    return visibleSize().height / 9;
-}
-
 } // namespace
 
 float GameScene::calculateGridMarginLeft() const {
@@ -67,19 +62,10 @@ void GameScene::createSubCategoryView() {
 }
 
 void GameScene::createTopPanel() {
-    topPanel = TopPanel::create();
-    topPanel->setSize({width(), TopPanelGameProgressState::calculateBodyHeight() + UIHelper::getCutoutHeight()});
-    topPanel->setPosition({width() / 2, height() + topPanel->height()});
-
     const MainCategoryItem& pack = *GameData::getMainCategoryItem();
-    topPanel->setState(std::make_unique<TopPanelGameProgressState>(pack.total, pack.completed, pack.flag, false, true));
-    topPanel->setUI();
-    contentLayout->addChild(topPanel, kTopPanelZ);
-    progressState()->indicateVideoButton(topPanel);
-
-    setPlusButtonListener();
-    setHowToPlayButtonListener();
-    setRewardedVideoButtonListener();
+    createProgressPanel(std::make_unique<TopPanelGameProgressState>(pack.total, pack.completed, pack.flag, false, true),
+                        kTopPanelZ);
+    topPanel->setY(height() + topPanel->height());
     createBackBtn();
 }
 

@@ -107,7 +107,7 @@ void GameScene::showNextView() {
         startSubCatFinishedAnimm(true);
         break;
     case NextView::PackFinished:
-        HintManager::setCount(HintManager::getRemaining() + MainCategoryFinishedView::kBonus);
+        HintManager::add(MainCategoryFinishedView::kBonus);
         topPanel->coinView->updateView();
         startPackFinishedAnim(false);
         break;

@@ -1,6 +1,5 @@
 #include "scenes/play/GameScene.h"
 
-#include "board/CategoryDisplay.h"
 #include "board/Grid.h"
 #include "board/LetterBox.h"
 #include "board/UndoButton.h"
@@ -49,11 +48,8 @@ void GameScene::takeWordBack() {
     showAsHint(index);
     for (LetterButton* tile : grid->allTiles)
         tile->clearNumbers();
-    restoreHintLocations();
     setStepBackCount();
-    setActiveWordIndex();
-    highlightActiveWord();
-    categoryDisplay->setCategoryTextWidthBackEasing(activeClue());
+    turnToNextWord();
 }
 
 void GameScene::returnToBoard(LetterButton* tile) {

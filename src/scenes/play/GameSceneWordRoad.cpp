@@ -211,12 +211,17 @@ void GameScene::collapseBoard() {
     if (lastFoundWord().collapsedTiles.empty())
         grid->touchEnabled = true;
 
+    turnToNextWord();
+    checkBoardSolvable();
+    finishWordStep();
+}
+
+/// The slots, the badges and the clue catch up with a board that has changed.
+void GameScene::turnToNextWord() {
     setActiveWordIndex();
     highlightActiveWord();
     restoreHintLocations();
     categoryDisplay->setCategoryTextWidthBackEasing(activeClue());
-    checkBoardSolvable();
-    finishWordStep();
 }
 
 /// A short word lands before the collapse and a long one after it. Play waits for both.

@@ -116,7 +116,7 @@ void CoinView::setStarTrace(const Node* coin) {
 void CoinView::credit(ImageView* coin) {
     std::erase(coins, coin);
     coin->removeFromParent();
-    HintManager::setCount(HintManager::getRemaining() + 1);
+    HintManager::add(1);
     updateView();
 }
 

@@ -275,6 +275,10 @@ float TopPanelGameProgressState::calculateBodyHeight() {
     return body_part_height;
 }
 
+Size TopPanelGameProgressState::calculatePanelSize() {
+    return {visibleSize().width, calculateBodyHeight() + UIHelper::getCutoutHeight()};
+}
+
 float TopPanelGameProgressState::calculateTopPanelHeightCoef() {
     return UIHelper::isScreen4over3(visibleSize()) ? 1.f : 1.4f;
 }

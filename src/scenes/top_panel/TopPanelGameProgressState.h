@@ -38,6 +38,8 @@ public:
     float calculateCenterVertical(TopPanel* panel) const;
     /// What the bar and the body need, without the cut-out.
     static float calculateBodyHeight();
+    /// The whole panel, with the cut-out.
+    static engine::Size calculatePanelSize();
     static float calculateTopPanelHeightCoef();
     static bool isVideoAvailable();
 
