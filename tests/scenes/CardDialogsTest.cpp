@@ -1,5 +1,5 @@
+#include "CoinScreenTest.h"
 #include "platform/JavaMethods.h"
-#include "scenes/CoinScreenTest.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -17,12 +17,11 @@ constexpr std::array kMoments{0, 20, 65, 80, 120};
 
 class CardDialogsTest : public CoinScreenTest {
 protected:
-    void tapText(int text) { tap(findText(Language::getLabel(text))); }
+    void tapText(int text) { tap(findLabel(text)); }
     int videosShown() { return sandbox().timesCalled(java::kShowVideo.name); }
 
     void tapVideoButton() {
-        moveClock(61);
-        run(0.3f);
+        awaitVideoButton();
         tap(screen()->progressState()->videoButton);
     }
 
@@ -148,11 +147,21 @@ TEST_F(CardDialogsTest, TheDailyRewardIsPaidOnceHoweverItIsPressed) {
         moveClock(50 * kHour);
         start();
         step(frames);
-        hammer(find<DailyRewardDialog>(), findText(Language::getLabel(Text::kCollect))->worldPosition());
+        hammer(find<DailyRewardDialog>(), findLabel(Text::kCollect)->worldPosition());
         settle();
         EXPECT_EQ(takeEarnings(), 1);
         EXPECT_TRUE(isClear());
     }
+}
+
+TEST_F(CardDialogsTest, QuittingWithTheRewardInTheAirLosesNoCoin) {
+    moveClock(25 * kHour);
+    start();
+    back();
+    ASSERT_TRUE(runUntil([&] { return HintManager::getRemaining() == 11; }));
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_EQ(takeEarnings(), 3);
+    EXPECT_TRUE(isClear());
 }
 
 TEST_F(CardDialogsTest, ARewardThatFallsDueMeanwhileIsOfferedOverTheBoard) {

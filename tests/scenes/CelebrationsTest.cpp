@@ -36,7 +36,6 @@ protected:
         ASSERT_TRUE(launchToStartScreen());
     }
 
-    Node* label(int text) const { return findText(Language::getLabel(text)); }
     bool isCelebratingPack() const { return find<MainCategoryFinishedView>(); }
     static int packCount() { return static_cast<int>(GameData::mainListData.size()); }
 
@@ -56,7 +55,7 @@ protected:
 
     Node* awaitButton(int text = Text::kNextPack) {
         EXPECT_TRUE(awaitInput());
-        return label(text);
+        return findLabel(text);
     }
 
     bool awaitStartScreen() {
@@ -76,14 +75,14 @@ TEST_F(CelebrationTest, ALevelIsPraisedAndTheNextIsLoadedWhileTheTextsShow) {
     for (const int subtitle : {Text::kLevelComplete, Text::kLevelSolvedAgain}) {
         playing::openLevel(*this, 1, 1);
         ASSERT_TRUE(playing::solveLevel(*this));
-        ASSERT_TRUE(runUntil([&] { return label(subtitle); }));
+        ASSERT_TRUE(runUntil([&] { return findLabel(subtitle); }));
         EXPECT_THAT(takeSounds(), Contains(sound::kLevelFinished).Times(1));
         EXPECT_EQ(std::ranges::count_if(Language::feedbackList, [&](auto& praise) { return findText(praise); }), 1);
         EXPECT_EQ(selection(), std::pair(1, 1));
 
         run(0.9f);
         EXPECT_EQ(selection(), std::pair(1, 2));
-        EXPECT_EQ(label(subtitle)->opacity(), 255);
+        EXPECT_EQ(findLabel(subtitle)->opacity(), 255);
         EXPECT_FALSE(input().isEnabled());
 
         ASSERT_TRUE(playing::awaitBoard(*this));
@@ -107,7 +106,7 @@ TEST_F(CelebrationTest, APackPaysOnceAndOpensTheNext) {
     run(3);
     EXPECT_TRUE(findText(Language::getLabel(Text::kNextPack) + ":"));
     EXPECT_TRUE(findText(next.label));
-    ASSERT_EQ(button, label(Text::kPlay));
+    ASSERT_EQ(button, findLabel(Text::kPlay));
 
     tap(button);
     tap(button);
@@ -188,7 +187,7 @@ TEST_F(CelebrationTest, TheDailyRewardWaitsForTheIconToLand) {
     moveClock(kDay + 60);
     tap(button);
     tap(button);
-    ASSERT_TRUE(runUntil([&] { return label(Text::kDailyReward); }));
+    ASSERT_TRUE(runUntil([&] { return findLabel(Text::kDailyReward); }));
     EXPECT_FALSE(isCelebratingPack());
     EXPECT_TRUE(playing::screen(*this)->progressState()->getFlag()->isVisible());
     EXPECT_TRUE(awaitInput());
@@ -200,7 +199,7 @@ TEST_P(LastPackTest, EndsOnTheStartScreenWithoutABonus) {
     const int coins = HintManager::getRemaining();
     finishPack(packCount());
     Node* button = awaitButton(Text::kBack);
-    EXPECT_TRUE(label(Text::kAllPacksFinished));
+    EXPECT_TRUE(findLabel(Text::kAllPacksFinished));
     EXPECT_FALSE(findText("x3"));
     EXPECT_EQ(selection().first, packCount());
 
@@ -243,7 +242,7 @@ TEST_F(RatingTest, IsAskedForAfterElevenLaunchesAndThreeDays) {
     EXPECT_TRUE(isAsked(11, ago(3 * kDay)));
 
     // The first answer alone settles nothing.
-    tap(label(Text::kRateNotReally));
+    tap(findLabel(Text::kRateNotReally));
     run(1);
     leave();
     EXPECT_TRUE(isAsked(11, "no number"));
@@ -262,18 +261,18 @@ TEST_F(RatingTest, EachSecondAnswerIsRecordedOnceThoughEveryTapIsDoubled) {
             const std::size_t opened = sandbox().openedAddresses().size();
             ASSERT_TRUE(isAsked());
 
-            const Vec2 first = (likes ? findText(yes) : label(Text::kRateNotReally))->worldBounds().centre();
+            const Vec2 first = (likes ? findText(yes) : findLabel(Text::kRateNotReally))->worldBounds().centre();
             for (int i = 0; i < 3; ++i) {
                 tap(first);
                 run(0.2f);
             }
             run(0.2f);
-            EXPECT_FALSE(label(Text::kRateEnjoying));
-            EXPECT_TRUE(label(likes ? Text::kRateAskRating : Text::kRateAskReview));
+            EXPECT_FALSE(findLabel(Text::kRateEnjoying));
+            EXPECT_TRUE(findLabel(likes ? Text::kRateAskRating : Text::kRateAskReview));
             EXPECT_FALSE(SqliteManager::madeAReview());
 
             takeSounds();
-            Node* second = label(rates ? Text::kRateYesGladly : Text::kRateNoThanks);
+            Node* second = findLabel(rates ? Text::kRateYesGladly : Text::kRateNoThanks);
             tap(second);
             tap(second);
             EXPECT_EQ(takeSounds().size(), likes && rates ? 0u : 1u);

@@ -75,7 +75,7 @@ TEST_F(CommonSceneTest, TheVideoButtonDoesNotFlashUpAndSaysWhenItsVideoHasGone) 
     sandbox().setVideo(Sandbox::Video::NoneReady);
     tap(button);
     run(1);
-    EXPECT_TRUE(findText(Language::getLabel(Text::kNoVideo)));
+    EXPECT_TRUE(findLabel(Text::kNoVideo));
 }
 
 TEST_F(CommonSceneTest, ADailyRewardOpensOneDialogAndIsPaidOnce) {

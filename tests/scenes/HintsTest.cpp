@@ -22,7 +22,7 @@ protected:
 
     void expectRefusal(HintType type, int text) {
         EXPECT_EQ(buy(type), 0);
-        EXPECT_TRUE(runUntil([&] { return findText(Language::getLabel(text)); }, 2));
+        EXPECT_TRUE(runUntil([&] { return findLabel(text); }, 2));
         back();
         EXPECT_TRUE(runUntil([this] { return play()->backStack.empty(); }));
         run(1);

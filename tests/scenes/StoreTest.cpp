@@ -1,7 +1,7 @@
+#include "CoinScreenTest.h"
 #include "core/SoundManager.h"
 #include "platform/CoinPacks.h"
 #include "platform/JavaMethods.h"
-#include "scenes/CoinScreenTest.h"
 #include "scenes/dialogs/DialogCloseButton.h"
 #include "scenes/dialogs/Toast.h"
 #include "scenes/store/LoadingView.h"
@@ -157,7 +157,7 @@ TEST_F(StoreTest, WithAPackMissingOnlyAToastIsLeft) {
         start();
         openStore();
         EXPECT_FALSE(screen()->storeView);
-        EXPECT_TRUE(findText(Language::getLabel(Text::kStoreUnavailable)));
+        EXPECT_TRUE(findLabel(Text::kStoreUnavailable));
         EXPECT_THAT(screen()->backStack, testing::ElementsAre(find<Toast>()));
         EXPECT_EQ(findAll<SpriteBlur>().size(), 1u);
         back();

@@ -98,6 +98,15 @@ void GameHarness::storeSetting(const std::string& key, const std::string& value)
     Settings(dataDir()).setString(key, value);
 }
 
+Node* GameHarness::findLabel(int text) const {
+    return findText(Language::getLabel(text));
+}
+
+void GameHarness::awaitVideoButton() {
+    moveClock(61);
+    run(0.3f);
+}
+
 std::string GameHarness::sql(const std::string& statements) const {
     sqlite3* handle = nullptr;
     sqlite3_open_v2((dataDir() + "words.db").c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);

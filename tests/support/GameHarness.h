@@ -26,6 +26,11 @@ public:
     void storeSetting(const std::string& key, int value);
     void storeSetting(const std::string& key, const std::string& value);
 
+    /// The first visible node with that interface text, in the selected language; null when there is none.
+    engine::Node* findLabel(int text) const;
+    /// Lets the pause between rewarded videos go by.
+    void awaitVideoButton();
+
     /// Runs SQL on the player's database, which a launch must have made, and returns the first value of its result.
     std::string sql(const std::string& statements) const;
     int sqlInt(const std::string& statements) const { return std::atoi(sql(statements).c_str()); }
