@@ -35,10 +35,9 @@ bool GameData::isSubCategoryCompletelySolved(Grid* grid) {
 }
 
 bool GameData::isMainCategoryCompletelySolved() {
-    const MainCategoryItem* pack = getMainCategoryItem();
-    return pack->completed == pack->total;
+    return getMainCategoryItem()->isComplete();
 }
 
 bool GameData::isGameCompletelySolved() {
-    return std::ranges::all_of(mainListData, [](const MainCategoryItem& pack) { return pack.completed >= pack.total; });
+    return std::ranges::all_of(mainListData, &MainCategoryItem::isComplete);
 }

@@ -46,6 +46,8 @@ struct MainCategoryItem {
     int total = 0;
     int completed = 0;
     std::string color = {};
+
+    bool isComplete() const { return completed >= total; }
 };
 
 /// One language.

@@ -39,7 +39,6 @@ struct Rows : ListAdapter {
     }
     unsigned getCount() override { return count; }
     bool isEnabled(unsigned row) override { return row != kLockedRow; }
-    void setInitialScrollIndex(unsigned) override {}
 
     unsigned count = 0;
     int made = 0;

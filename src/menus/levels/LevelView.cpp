@@ -22,12 +22,9 @@ constexpr float kLevelSpacing = 1;
 constexpr float kLevelWidthPerCardWidth = 0.9f;
 constexpr float kSubListDelay = 0.05f;
 constexpr float kLevelStartTime = 0.25f;
+constexpr float kLevelStartScale = 0.9f;
 constexpr int kSmallestGrid = 2;
 constexpr int kLargestGrid = 7;
-
-bool isComplete(const MainCategoryItem& pack) {
-    return pack.completed == pack.total;
-}
 
 /// Why the selected level can't be played; null when it can.
 const char* findLevelFault(int gridSize) {
@@ -65,7 +62,7 @@ bool LevelView::init(CommonScene* scene, Size size, TopPanel* topPanel, Toggle o
 
 int LevelView::findActiveMainLevelIndex() {
     const std::vector<MainCategoryItem>& packs = GameData::mainListData;
-    const auto active = std::ranges::find_if_not(packs, isComplete);
+    const auto active = std::ranges::find_if_not(packs, &MainCategoryItem::isComplete);
     if (active != packs.end())
         return static_cast<int>(active - packs.begin());
     const unsigned selected = GameData::getMainListDataIndex();
@@ -171,13 +168,13 @@ void LevelView::loadSubCategory(int row) {
 
 void LevelView::calculateRightListVisibleIndex(const MainCategoryItem& pack) {
     subVisibleIndex = 0;
-    while (!isComplete(pack) && subVisibleIndex + 1 < std::ssize(levels) && levels[subVisibleIndex].solved)
+    while (!pack.isComplete() && subVisibleIndex + 1 < std::ssize(levels) && levels[subVisibleIndex].solved)
         ++subVisibleIndex;
 }
 
 void LevelView::markNextLevel(const MainCategoryItem& pack) {
     calculateRightListVisibleIndex(pack);
-    subAdapter->setInitialScrollIndex(isComplete(pack) ? ListAdapter::kNoRow : subVisibleIndex);
+    subAdapter->setInitialScrollIndex(pack.isComplete() ? ListAdapter::kNoRow : subVisibleIndex);
 }
 
 void LevelView::refresh() {
@@ -207,9 +204,9 @@ void LevelView::onSubListItemClick(int row) {
     if (onClosing)
         onClosing(true);
     parent()->stopActions(); // it may still be fading in after the last level
-    parent()->run(
-        sequence(together(scaleTo(kLevelStartTime, 0.9f, Ease::CubicInOut), fadeOut(kLevelStartTime, Ease::CubicInOut)),
-                 call([screen = static_cast<StartScene*>(scene)] { screen->gotoNextScene(); })));
+    parent()->run(sequence(together(scaleTo(kLevelStartTime, kLevelStartScale, Ease::CubicInOut),
+                                    fadeOut(kLevelStartTime, Ease::CubicInOut)),
+                           call([screen = static_cast<StartScene*>(scene)] { screen->gotoNextScene(); })));
 }
 
 bool LevelView::selectLevel(int row) {

@@ -9,8 +9,8 @@ void ListAdapter::growAndShrinkListItem(ListItem* item) const {
     item->contentNode->run(forever(sequence(scaleTo(1, 0.95f, Ease::SineOut), scaleTo(1, 1.f, Ease::SineOut))));
 }
 
-void ListAdapter::setPulsing(ListItem* item, bool pulsing) const {
-    if (pulsing) {
+void ListAdapter::updatePulse(ListItem* item, unsigned row) const {
+    if (row == initialScrollIndex) {
         growAndShrinkListItem(item);
     } else {
         item->contentNode->stopActions();

@@ -15,11 +15,15 @@ public:
     /// Whether the row can be chosen.
     virtual bool isEnabled(unsigned row) = 0;
     /// The row that pulses when its view is filled, or `kNoRow`.
-    virtual void setInitialScrollIndex(unsigned row) = 0;
+    virtual void setInitialScrollIndex(unsigned row) { initialScrollIndex = row; }
 
     /// Lets the row's content pulse for ever.
     void growAndShrinkListItem(ListItem* item) const;
 
 protected:
-    void setPulsing(ListItem* item, bool pulsing) const;
+    /// Starts or stops the pulse of a view that has just been filled with that row.
+    void updatePulse(ListItem* item, unsigned row) const;
+
+private:
+    unsigned initialScrollIndex = 0;
 };

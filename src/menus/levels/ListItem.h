@@ -5,9 +5,11 @@
 /// One row of a `CustomListView`, anchored at the middle of its top edge. Its tag is its row in the adapter.
 class ListItem : public engine::Layout {
 public:
-    /// The row was pressed, and the finger was lifted.
-    virtual void mouseDown() = 0;
-    virtual void mouseUp() = 0;
+    /// The background's tint while the row is pressed.
+    static constexpr engine::Color pressedColor{227, 234, 237};
+
+    virtual void mouseDown() { setBackgroundPictureColor(pressedColor); }
+    virtual void mouseUp() { setBackgroundPictureColor(engine::kWhite); }
 
     /// The last correction while the row follows its neighbour; 0 at rest.
     float step = 0;

@@ -16,9 +16,5 @@ void MainAdapter::getView(unsigned row, ListItem*& view) {
     }
     card->setEnabled(isEnabled(row));
     card->setProgress(pack.completed, pack.total);
-    setPulsing(card, row == initialScrollIndex);
-}
-
-bool MainAdapter::isEnabled(unsigned row) {
-    return row == 0 || packs[row - 1].completed == packs[row - 1].total;
+    updatePulse(card, row);
 }

@@ -12,11 +12,9 @@ public:
 
     void getView(unsigned row, ListItem*& view) override;
     unsigned getCount() override { return packs.size(); }
-    bool isEnabled(unsigned row) override;
-    void setInitialScrollIndex(unsigned row) override { initialScrollIndex = row; }
+    bool isEnabled(unsigned row) override { return row == 0 || packs[row - 1].isComplete(); }
 
 private:
-    unsigned initialScrollIndex = 0;
     std::vector<MainCategoryItem> packs;
     float rowWidth;
 };

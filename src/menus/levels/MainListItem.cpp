@@ -46,13 +46,14 @@ void MainListItem::setIconPath(const std::string& frame) {
 
 void MainListItem::setProgress(int solved, int total) {
     auto* text = dynamic_cast<Label*>(rightPart.get());
+    const bool showsMark = rightPart && !text;
     const bool complete = solved == total;
     if (!isEnabled()) {
         if (rightPart)
             rightPart->removeFromParent();
     } else if (text && !complete) {
         text->setText(progressText(solved, total));
-    } else if (!rightPart || text || !complete) {
+    } else if (!(showsMark && complete)) {
         createRightPart(solved, total);
     }
 }

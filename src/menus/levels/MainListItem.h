@@ -7,8 +7,6 @@
 /// The card of a pack: its icon, title and grid size, and on the right its progress or a check mark.
 class MainListItem : public ListItem {
 public:
-    /// The background's tint while a card of either list is pressed.
-    static constexpr engine::Color pressedColor{227, 234, 237};
     static constexpr float iconScale = 0.7f;
 
     static MainListItem* create(float width, const std::string& iconFrame, const std::string& title,
@@ -26,10 +24,9 @@ public:
     void setDimension(const std::string& text) { dimension->setText(text); }
     /// A locked card shows no progress, so set the enabled state first.
     void setProgress(int solved, int total);
+    /// Replaces the one that the card has.
     void createRightPart(int solved, int total);
 
-    void mouseDown() override { setBackgroundPictureColor(pressedColor); }
-    void mouseUp() override { setBackgroundPictureColor(engine::kWhite); }
     void setEnabled(bool enabled) override;
 
     engine::ImageView* icon = nullptr;

@@ -10,5 +10,5 @@ void SubAdapter::getView(unsigned row, ListItem*& view) {
     card->setGridText(levels[row].gridText, SubListItem::getGridFontSize(gridRows), gridColumns, gridRows);
     card->setSolved(levels[row].solved);
     card->setEnabled(isEnabled(row));
-    setPulsing(card, row == initialScrollIndex);
+    updatePulse(card, row);
 }

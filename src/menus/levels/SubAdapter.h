@@ -15,10 +15,8 @@ public:
     void getView(unsigned row, ListItem*& view) override;
     unsigned getCount() override { return levels.size(); }
     bool isEnabled(unsigned row) override { return row == 0 || levels[row - 1].solved; }
-    void setInitialScrollIndex(unsigned row) override { initialScrollIndex = row; }
 
 private:
-    unsigned initialScrollIndex = 0;
     std::vector<SubCategoryItem> levels;
     engine::Size rowSize;
     int gridRows;

@@ -6,7 +6,6 @@
 #include "core/Typography.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
-#include "menus/levels/MainListItem.h"
 
 #include <algorithm>
 
@@ -81,14 +80,6 @@ void SubListItem::setSolved(bool solved) {
     } else if (!solved && solvedMark) {
         solvedMark->removeFromParent();
     }
-}
-
-void SubListItem::mouseDown() {
-    setBackgroundPictureColor(MainListItem::pressedColor);
-}
-
-void SubListItem::mouseUp() {
-    setBackgroundPictureColor(kWhite);
 }
 
 void SubListItem::setEnabled(bool enabled) {

@@ -18,8 +18,6 @@ public:
     engine::Node* createGrid(const std::string& gridText, const std::string& fontFile, int columns, int rows) const;
     void setSolved(bool solved);
 
-    void mouseDown() override;
-    void mouseUp() override;
     void setEnabled(bool enabled) override;
 
 private:

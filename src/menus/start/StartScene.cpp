@@ -27,12 +27,6 @@ constexpr float kReturnTime = 0.4f;
 constexpr float kBackgroundOutTime = 0.2f;
 constexpr float kBackgroundInTime = 0.1f;
 
-/// An empty pack when there are none.
-const MainCategoryItem& selectActivePack() {
-    GameData::setMainListDataIndex(LevelView::findActiveMainLevelIndex());
-    return *GameData::getMainCategoryItem();
-}
-
 } // namespace
 
 Scene* StartScene::createScene() {
@@ -67,6 +61,11 @@ void StartScene::initScene(bool animated) {
     }
     contentLayout->run(sequence(animated ? fadeIn(kFadeInTime, Ease::CubicOut) : delay(kFirstDialogDelay),
                                 call([this] { determineDialog(); })));
+}
+
+const MainCategoryItem& StartScene::selectActivePack() {
+    GameData::setMainListDataIndex(LevelView::findActiveMainLevelIndex());
+    return *GameData::getMainCategoryItem();
 }
 
 void StartScene::createTopPanel() {

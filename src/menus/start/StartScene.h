@@ -7,6 +7,7 @@ namespace engine {
 class Scene;
 }
 class TutorialViewStartScene;
+struct MainCategoryItem;
 
 /// The home screen. Its play button opens the level selection in place and becomes that view's back arrow. The screen
 /// stays under the play screen, and shows the active pack's levels again when that one is left.
@@ -48,12 +49,15 @@ protected:
     void onEnter() override;
 
 private:
+    /// An empty pack when there are none.
+    static const MainCategoryItem& selectActivePack();
     void createTopPanel();
     void rebuild();
     void returnFromPlay();
     TutorialViewStartScene* startScreenTutorial() const;
 
     void onPlayBtnTouch(engine::TouchPhase phase);
+    void settlePackRows();
     void packRowsEntered();
     void moveTopPanel(engine::Node* parent, int z);
     /// Both return the time that they take.

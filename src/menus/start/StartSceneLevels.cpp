@@ -1,6 +1,5 @@
 #include "menus/start/StartScene.h"
 
-#include "core/GameData.h"
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
 #include "core/UIHelper.h"
@@ -53,19 +52,17 @@ void StartScene::onPlayBtnTouch(TouchPhase phase) {
 }
 
 void StartScene::createLevelView(bool animated) {
-    const int activeIndex = LevelView::findActiveMainLevelIndex();
     levelView = LevelView::create(this, size(), topPanel, std::bind_front(&StartScene::levelViewAnimationStarted, this),
                                   std::bind_front(&StartScene::levelViewClosing, this),
                                   std::bind_front(&StartScene::subcatAnimFinished, this), animated);
-    levelView->start(activeIndex);
+    levelView->start(LevelView::findActiveMainLevelIndex());
     contentLayout->addChild(levelView, kLevelViewZ);
     // The back key must still reach the tutorial first.
     if (tutorial)
         tutorial->notifyNavigationController(this);
 
     moveTopPanel(levelView->contentLayer, levelView->mainList->zOrder() + 1);
-    GameData::setMainListDataIndex(activeIndex);
-    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
+    const MainCategoryItem& pack = selectActivePack();
     progressState()->setProgress(topPanel, pack.total, pack.completed, true);
     progressState()->positionGlow();
 }
@@ -102,27 +99,31 @@ void StartScene::moveMenuButton() {
 }
 
 void StartScene::enterLevelView(bool animated) {
+    if (!animated) {
+        settlePackRows();
+        return;
+    }
+    // The lower a row, the further it has to rise.
     int index = 0;
     float rowsDown = 1;
     for (ListItem* row : levelView->mainList->liveItems()) {
-        if (!animated) {
-            row->setOpacity(255);
-            continue;
-        }
         row->setY(row->restY - rowsDown * row->height());
         row->run(together(fadeIn(kRowTime, kEase), moveTo(kRowTime, {row->x(), row->restY}, kEase)));
         rowsDown += index++;
     }
-    if (animated)
-        levelView->mainList->run(after(kRowTime, [this] { packRowsEntered(); }));
+    levelView->mainList->run(after(kRowTime, [this] { packRowsEntered(); }));
 }
 
-void StartScene::packRowsEntered() {
+void StartScene::settlePackRows() {
     for (ListItem* row : levelView->mainList->liveItems()) {
         row->stopActions();
         row->setOpacity(255);
     }
     levelView->mainList->resetItems();
+}
+
+void StartScene::packRowsEntered() {
+    settlePackRows();
     input().setEnabled(true);
     if (CustomListView* packs = levelView->mainList; tutorial)
         startScreenTutorial()->indicateMainListItem(packs->getItemAt(packs->visibleIndex), packs);

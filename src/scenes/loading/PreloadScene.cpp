@@ -121,7 +121,7 @@ void PreloadScene::postPreloadAnimation_1() {
 
 void PreloadScene::setTopPanelProgressView() {
     const auto& packs = GameData::mainListData;
-    const auto active = std::ranges::find_if(packs, [](const auto& pack) { return pack.completed != pack.total; });
+    const auto active = std::ranges::find_if_not(packs, &MainCategoryItem::isComplete);
     if (active == packs.end())
         return;
     topPanel->setState(std::make_unique<TopPanelGameProgressState>(0, 0, active->flag, true, false));
