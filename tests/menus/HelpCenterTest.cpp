@@ -39,8 +39,8 @@ protected:
         const std::vector<AccordionItem*>& items = find<Accordion>()->items;
         const Rect answer = entry(index)->answerView->worldBounds();
         const Node* next = index + 1 < items.size() ? static_cast<Node*>(items[index + 1]->title) : menu()->backButton;
-        EXPECT_LT(answer.top(), entry(index)->title->worldBounds().y);
-        EXPECT_GT(answer.y, next->worldBounds().top());
+        EXPECT_NEAR(answer.top(), entry(index)->title->worldBounds().y, 0.01);
+        EXPECT_GT(answer.y, next->worldBounds().top() - 0.01);
         for (AccordionItem* item : items) {
             EXPECT_EQ(item->isSelected(), item == entry(index));
             EXPECT_EQ(item->answerView->opacity(), item == entry(index) ? 255 : 0);
@@ -56,7 +56,7 @@ protected:
                 SCOPED_TRACE(answer->shownText());
                 tapQuestion(question);
                 expectUnfolded(question);
-                EXPECT_LE(answer->height(), view->height());
+                EXPECT_NEAR(answer->height() + 2 * AccordionItem::margin, view->height(), 0.01);
             }
             for (const Label* label : findAll<Label>())
                 if (dynamic_cast<AccordionTitle*>(label->parent())) {
@@ -147,6 +147,15 @@ TEST_F(HelpCenterTest, ABrokenDocumentShowsWhatIsUsable) {
             pressBack();
         }
     }
+}
+
+TEST_F(HelpCenterTest, RowsThatOverflowThePageLeaveTheBackButtonFree) {
+    std::string sections = R"({"T": "a"})";
+    for (int i = 0; i < 12; ++i)
+        sections += R"(, {"T": "a"})";
+    showHelp("[" + sections + "]");
+    tapAndWait(menu()->backButton);
+    EXPECT_EQ(menu()->openRow, nullptr);
 }
 
 TEST_F(HelpCenterTest, ALongQuestionShrinksIntoItsRowAndALongAnswerScrolls) {

@@ -35,7 +35,7 @@ float Accordion::itemY(int index) const {
     const float folded = height() - static_cast<float>(index) * titleHeight;
     if (openIndex == kNone || index <= openIndex)
         return folded;
-    return folded - items[openIndex]->answerView->height() - 2 * AccordionItem::margin;
+    return folded - items[openIndex]->answerView->height();
 }
 
 void Accordion::onTitleClick(AccordionTitle* title) {

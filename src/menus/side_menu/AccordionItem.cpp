@@ -23,7 +23,7 @@ bool AccordionItem::init(float titleHeight, const std::string& question, const s
     setCascadeOpacity(true);
 
     createAnswerView(answerText, room);
-    setSize({room.width, last ? titleHeight : answerView->height() + 2 * margin});
+    setSize({room.width, last ? titleHeight : answerView->height()});
 
     title = AccordionTitle::create(question, index, {width(), titleHeight}, onTap, false);
     title->setAnchor(anchor::kTopLeft);
@@ -38,11 +38,11 @@ bool AccordionItem::init(float titleHeight, const std::string& question, const s
 void AccordionItem::createAnswerView(const std::string& text, Size room) {
     answer = makeLabel(text, mediumFont(44), kAnswerText, anchor::kBottomLeft);
     answer->setBox({(1 - 2 * AccordionTitle::kInset) * room.width, 0});
-    answer->setX(AccordionTitle::kInset * room.width);
+    answer->setPosition({AccordionTitle::kInset * room.width, margin});
 
-    const float shownHeight = std::min(answer->height(), room.height - 2 * margin);
-    answerView = ScrollView::create({room.width, shownHeight}, ScrollView::Axis::Vertical);
-    answerView->setContentExtent({room.width, answer->height()});
+    const Size ground{room.width, answer->height() + 2 * margin};
+    answerView = ScrollView::create({ground.width, std::min(ground.height, room.height)}, ScrollView::Axis::Vertical);
+    answerView->setContentExtent(ground);
     answerView->setAnchor(last ? anchor::kBottomLeft : anchor::kTopLeft);
     answerView->setBounces(true);
     answerView->setSwallowsTouches(false);
@@ -57,7 +57,7 @@ void AccordionItem::createMask() {
     mask->addRect(Rect::of(answerView->size()), kWhite);
     mask->setSize(answerView->size());
     mask->setAnchor(anchor::kTopLeft);
-    mask->setY(title->y() - title->height() - margin);
+    mask->setY(title->y() - title->height());
     mask->setScaleY(last ? 1 : 0);
 
     Clip* clip = Clip::create(mask);

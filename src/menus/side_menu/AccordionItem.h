@@ -12,10 +12,10 @@ public:
     static constexpr float kFoldTime = 0.5f;
     static constexpr engine::Ease kFoldEase = engine::Ease::QuintOut;
 
-    /// The gap above and below an answer, in the accordion that was built last.
+    /// The grey above and below an answer's text, in the accordion that was built last.
     static inline float margin = 0;
 
-    /// `room` is what the answer and its gaps may take.
+    /// `room` is what the answer and its margins may take.
     static AccordionItem* create(float titleHeight, const std::string& question, const std::string& answer, int index,
                                  engine::Size room, const AccordionTitle::Callback& onTap, bool isLast) {
         return engine::make<AccordionItem>(titleHeight, question, answer, index, room, onTap, isLast);

@@ -18,6 +18,10 @@ public:
     void updateLabels() override;
     bool onBackPressed() override;
 
+protected:
+    /// Rows that don't fit the page are out of sight, and take no touches.
+    bool confinesTouches() const override { return true; }
+
 private:
     void createCenter();
 

@@ -35,6 +35,8 @@ constexpr std::array<Card, 6> kCards{{
     {Text::kSound, "ic_snd.png", nullptr},
 }};
 
+/// Over the pages, since a full one reaches down to it.
+constexpr int kBackButtonZ = 1;
 constexpr int kSoundIconFrames = 16;
 constexpr float kTitleFontSize = 55;
 constexpr float kCardFontSize = 45;
@@ -156,7 +158,7 @@ void MainMenu::createBackButton() {
     backButton->setColor(ConfigManager::secondary_color);
     backButton->setPosition(backButtonPlace());
     setClickAction(backButton, [this] { onBackButtonClick(); });
-    rowsLayout->addChild(backButton);
+    rowsLayout->addChild(backButton, kBackButtonZ);
 }
 
 void MainMenu::updateLabels() {
