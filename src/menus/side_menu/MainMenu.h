@@ -6,7 +6,6 @@
 #include "scenes/common/Overlay.h"
 
 class LocaleAware;
-class MenuPage;
 
 /// The side menu: a header and six cards on a disc that grows out of the screen's menu button. It makes one
 /// transition at a time, with input off, and ignores whatever it is asked meanwhile.
@@ -81,6 +80,10 @@ private:
 
     void beginTransition();
     void endTransition();
+    /// Where a card waits below the screen.
+    engine::Vec2 cardHidingPlace(const MenuRow* card) const;
+    /// From 0 for the lowest card towards 1.
+    float heightInStack(const MenuRow* card) const;
     void appearAnim();
     void finishAppearing();
     void sendMenuButtonHome();

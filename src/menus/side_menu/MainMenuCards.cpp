@@ -2,7 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "engine/input/Input.h"
-#include "menus/side_menu/MenuBox.h"
+#include "menus/side_menu/MenuPage.h"
 
 // The opening and closing of one card.
 
@@ -114,8 +114,8 @@ void MainMenu::closeMenuRow(Node* parent, const std::function<void()>& then) {
 }
 
 void MainMenu::slidePageIn(MenuRow* card) {
-    card->pageNode()->setY(rowsLayout->height() - rowHeight / 2);
-    card->pageNode()->setVisible(true);
+    card->page->setY(rowsLayout->height() - rowHeight / 2);
+    card->page->setVisible(true);
 
     const float time = kPageSlideShare * baseTime;
     const Action slide = eased(kOpening, together(moveBy(time, {0, -margin}), fadeIn(time)));
@@ -130,7 +130,7 @@ void MainMenu::slidePageIn(MenuRow* card) {
 void MainMenu::slidePageOut(MenuRow* card) {
     const float time = kPageSlideShare * baseTime;
     const Action slide = sequence(eased(kClosing, together(moveBy(time, {0, margin}), fadeOut(time))),
-                                  call([page = card->pageNode()] { page->setVisible(false); }));
+                                  call([page = card->page] { page->setVisible(false); }));
     float wait = kGroupStagger * static_cast<float>(card->focusGrid.size());
     for (const std::vector<Node*>& group : card->focusGrid) {
         wait = std::max(0.f, wait - kGroupStagger);

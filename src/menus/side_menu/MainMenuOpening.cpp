@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Shape.h"
-#include "menus/side_menu/MenuBox.h"
+#include "menus/side_menu/MenuPage.h"
 #include "platform/ObjCalls.h"
 #include "scenes/common/CommonScene.h"
 
@@ -94,12 +94,18 @@ void MainMenu::openMenu(Node* parent) {
     }));
 }
 
+Vec2 MainMenu::cardHidingPlace(const MenuRow* card) const {
+    return cardPlace(card) - Vec2{0, cardPlace(rows.back()).y + rowsLayout->y()};
+}
+
+float MainMenu::heightInStack(const MenuRow* card) const {
+    return static_cast<float>(card->tag()) / static_cast<float>(rows.size());
+}
+
 void MainMenu::appearAnim() {
-    const Vec2 drop{0, cardPlace(rows.back()).y + rowsLayout->y()};
     for (MenuRow* card : rows) {
-        const float level = static_cast<float>(card->tag()) / static_cast<float>(rows.size());
-        card->setPosition(cardPlace(card) - drop);
-        card->run(sequence(delay((1 - level) * kRiseSpread), moveTo(kSlideTime, cardPlace(card), kEase)));
+        card->setPosition(cardHidingPlace(card));
+        card->run(sequence(delay((1 - heightInStack(card)) * kRiseSpread), moveTo(kSlideTime, cardPlace(card), kEase)));
     }
     header->run(moveTo(kSlideTime, {0, height() - header->height()}, kEase));
     run(after(kRiseSpread + kSlideTime, [this] { finishAppearing(); }));
@@ -121,10 +127,8 @@ void MainMenu::closeMenu(Node* parent, const std::function<void()>& done) {
         return;
     beginTransition();
 
-    const Vec2 drop{0, cardPlace(rows.back()).y + rowsLayout->y()};
     for (MenuRow* card : rows) {
-        const float level = static_cast<float>(card->tag()) / static_cast<float>(rows.size());
-        card->run(sequence(delay(level * kDropSpread), moveTo(kSlideTime, cardPlace(card) - drop, kEase)));
+        card->run(sequence(delay(heightInStack(card) * kDropSpread), moveTo(kSlideTime, cardHidingPlace(card), kEase)));
     }
     versionLabel->run(scaleTo(kVersionTime, 0.f, kEase));
     header->run(sequence(delay(0.1f), moveTo(kSlideTime, {0, height()}, kEase)));

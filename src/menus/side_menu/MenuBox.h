@@ -1,7 +1,6 @@
 #pragma once
 
-/// A page that a card of the side menu opens, or that a dialog holds. A page is a layout that is anchored at the middle
-/// of its top edge and starts invisible.
+/// What the side menu, or a dialog, asks of a page that it holds.
 class MenuBox {
 public:
     /// The page is in the middle of an animation of its own, and takes no step back.

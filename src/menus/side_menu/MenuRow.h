@@ -3,7 +3,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Layout.h"
 
-class MenuBox;
+class MenuPage;
 
 /// The nodes of a page that slide in when its card opens, grouped by visual row from the top.
 using FocusGrid = std::vector<std::vector<engine::Node*>>;
@@ -16,11 +16,8 @@ public:
 
     static MenuRow* create() { return engine::make<MenuRow>(); }
 
-    /// The page as the layout that it also is.
-    engine::Node* pageNode() const;
-
     bool open = false;
-    MenuBox* page = nullptr;
+    MenuPage* page = nullptr;
     engine::RichText* label = nullptr;
     /// The flag or the sound icon at the right end, if any.
     engine::Node* accessory = nullptr;
