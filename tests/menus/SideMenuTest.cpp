@@ -5,38 +5,17 @@
 #include "core/SqliteManager.h"
 #include "menus/start/StartScene.h"
 #include "platform/ObjCalls.h"
+#include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
 
-#include <cmath>
 #include <random>
-#include <set>
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
-
-/// Adds the place, size and opacity of a node and of all that shows below it, to the nearest point.
-void describe(const Node* node, std::multiset<std::string>& lines) {
-    if (!node->isVisible())
-        return;
-    const Rect box = node->worldBounds();
-    std::string line = node->shownImage() + node->shownText();
-    for (const float value : {box.x, box.y, box.width, box.height, static_cast<float>(node->opacity())})
-        line += " " + std::to_string(std::lround(value + 0.123f));
-    lines.insert(line);
-    for (const Node* child : node->children())
-        describe(child, lines);
-}
-
-std::multiset<std::string> looksOf(std::initializer_list<const Node*> nodes) {
-    std::multiset<std::string> lines;
-    for (const Node* node : nodes)
-        describe(node, lines);
-    return lines;
-}
 
 class SoundPageTest : public SideMenuTest {
 protected:
@@ -234,6 +213,15 @@ TEST_F(SoundPageTest, TheSwitchIgnoresASecondTapAndHoldsAcrossARestart) {
     ASSERT_TRUE(awaitInput());
     openCard(MainMenu::soundRowIndex);
     expectSound(true);
+}
+
+TEST_F(SoundPageTest, TheMenuCanSwitchTheSoundWithoutStoringIt) {
+    start();
+    openMenu();
+    menu()->toggleSound(false);
+    run(kSettleTime);
+    EXPECT_FALSE(SoundManager::isEnabled());
+    EXPECT_EQ(SqliteManager::getSoundMuted(), 0);
 }
 
 TEST_F(SideMenuTest, ThePrivacyButtonsPauseInputAndTheFirstOpensThePolicy) {

@@ -9,6 +9,7 @@
 #include "scenes/dialogs/DialogCloseButton.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Fixtures.h"
+#include "support/Looks.h"
 #include "support/Playing.h"
 #include "teaching/how_to_play/HowToPlayContentBox.h"
 #include "teaching/how_to_play/HowToPlayView.h"
@@ -17,8 +18,6 @@
 #include "teaching/how_to_play/Page4.h"
 #include "teaching/how_to_play/Page5.h"
 #include "teaching/how_to_play/VerdictMark.h"
-
-#include <sstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -29,20 +28,6 @@ namespace {
 
 constexpr int kLessons = 5;
 constexpr std::array<float, kLessons> kCycleSeconds{3.6f, 9.4f, 9.2f, 15.0f, 7.7f};
-
-/// Everything that a page shows, its hand apart. Colours are coarse, as the undo button comes to rest a shade off
-/// white.
-std::string looksOf(const Node* node, const Node* hand) {
-    if (node == hand || !node->isVisible())
-        return {};
-    std::ostringstream looks;
-    const Color color = node->color();
-    looks << node->shownText() << node->shownImage() << ' ' << node->x() << ' ' << node->y() << ' ' << node->scale()
-          << ' ' << node->opacity() << ' ' << color.r / 4 << ' ' << color.g / 4 << ' ' << color.b / 4 << '\n';
-    for (const Node* child : node->children())
-        looks << looksOf(child, hand);
-    return looks.str();
-}
 
 template <class T>
 std::vector<T*> allBelow(const Node* node) {
@@ -274,10 +259,10 @@ TEST_P(LessonTest, LoopsWithoutDrifting) {
     open();
     const Page* page = turnTo(GetParam());
     // The lesson is at the same point whenever its words have just been completed.
-    Texts looks;
+    std::vector<Looks> looks;
     for (int cycle = 0; cycle < 3; ++cycle) {
         ASSERT_TRUE(runUntil([&] { return showsAllWords(page, GetParam()); }));
-        looks.push_back(looksOf(page, nullptr));
+        looks.push_back(looksOf({page}));
         ASSERT_TRUE(watchFor([&] { return !showsAllWords(page, GetParam()); }));
     }
     EXPECT_EQ(looks[1], looks[0]);
@@ -287,7 +272,7 @@ TEST_P(LessonTest, LoopsWithoutDrifting) {
 TEST_P(LessonTest, IsPutBackWheneverItIsTurnedAwayFrom) {
     open(0.1f);
     const Page* page = pages->lesson(GetParam());
-    const std::string untouched = looksOf(page, page->hand);
+    const Looks untouched = looksOf({page}, page->hand);
     run(1);
 
     for (float moment = 0; moment < kCycleSeconds[GetParam()]; moment += 0.55f) {
@@ -295,7 +280,7 @@ TEST_P(LessonTest, IsPutBackWheneverItIsTurnedAwayFrom) {
         run(moment);
         turn(1);
         run(0.7f); // the undo button finishes its turn
-        ASSERT_EQ(looksOf(page, page->hand), untouched) << "left after " << moment << " s";
+        ASSERT_EQ(looksOf({page}, page->hand), untouched) << "left after " << moment << " s";
         ASSERT_EQ(page->hand->opacity(), 0);
     }
 }
