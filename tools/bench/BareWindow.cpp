@@ -1,11 +1,24 @@
-// The least that a program with an OpenGL ES window costs. Prints when its first frame was done, and its peak memory.
+// The least that a program costs which shows a picture in an OpenGL ES window. It prints when the window was first
+// cleared and its peak memory until then, and the same two for the first frame with the picture.
 
+#include "Layer.h"
 #include "Measures.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
+
+namespace {
+
+void present(SDL_Window* window) {
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    const double done = bench::millisNow();
+    std::printf("%f %f\n", done, bench::peakMemory());
+}
+
+} // namespace
 
 int main() {
     SDL_Init(SDL_INIT_VIDEO);
@@ -20,9 +33,8 @@ int main() {
         return 1;
     }
     glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    glFinish();
-    const double firstFrame = bench::millisNow();
-    std::printf("%f %f\n", firstFrame, bench::peakMemory());
+    present(window);
+    const bench::Layer picture;
+    present(window);
     SDL_Quit();
 }

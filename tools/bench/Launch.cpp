@@ -81,16 +81,20 @@ void probeLaunch(const std::string& dataDir) {
 
 void measureLaunch(Table& table) {
     table.addSection("Launch, median of " + std::to_string(kRounds) + " processes each");
+    Samples cleared;
     Samples bare;
     Launches first;
     Launches later;
     for (int round = 0; round < kRounds; ++round) {
         const double start = millisNow();
-        bare.push_back(readingsOf("quillora-bare-window").at(0) - start);
+        const BareWindow window = runBareWindow();
+        cleared.push_back(window.cleared.moment - start);
+        bare.push_back(window.withPicture.moment - start);
         const Harness newDevice;
         first.timeOne(newDevice.dataDir());
         later.timeOne(newDevice.dataDir());
     }
+    table.add("(a bare window that is only cleared)", {median(cleared), "ms"});
     table.add("to the first frame, first run", {median(first.toFirstFrame), "ms"}, median(bare), {2, "times"});
     table.add("to the first frame, later run", {median(later.toFirstFrame), "ms"}, median(bare), {2, "times"});
     table.add("to a start screen with input, first run", {median(first.toInput), "s"}, 2.5);

@@ -6,6 +6,7 @@ namespace bench {
 /// It needs a current context, and its objects go with that.
 class Layer {
 public:
+    /// Draws it once.
     Layer();
 
     /// Milliseconds until one is completely drawn.

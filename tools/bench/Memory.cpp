@@ -66,8 +66,10 @@ void probeGrowth() {
 
 void measureMemory(Table& table) {
     table.addSection("Memory");
+    const BareWindow bare = runBareWindow();
+    table.add("(a bare window that is only cleared)", {bare.cleared.peakMemory, "MB"});
     table.add("peak, over the heaviest screens", {readingsOf("quillora-bench", {"probe-peak"}).at(0), "MB"},
-              readingsOf("quillora-bare-window").at(1), {1.75, "times"});
+              bare.withPicture.peakMemory, {1.75, "times"});
     const Samples after = readingsOf("quillora-bench", {"probe-growth"});
     table.add("after 300 levels, against after 30", {after.at(1), "MB"}, after.at(0), {1.05, "times"});
 }

@@ -52,4 +52,9 @@ Samples readingsOf(const std::string& program, const std::vector<std::string>& a
     return readings;
 }
 
+BareWindow runBareWindow() {
+    const Samples readings = readingsOf("quillora-bare-window");
+    return {{readings.at(0), readings.at(1)}, {readings.at(2), readings.at(3)}};
+}
+
 } // namespace bench

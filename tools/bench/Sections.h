@@ -26,4 +26,15 @@ void probeGrowth();
 /// Runs a program that lies beside this one, and returns the numbers that it prints.
 Samples readingsOf(const std::string& program, const std::vector<std::string>& arguments = {});
 
+struct BareWindow {
+    struct Frame {
+        double moment;
+        double peakMemory;
+    };
+    Frame cleared;
+    /// The yardstick: a software renderer only starts its shader compiler when something is drawn.
+    Frame withPicture;
+};
+BareWindow runBareWindow();
+
 } // namespace bench

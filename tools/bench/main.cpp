@@ -1,5 +1,6 @@
 #include "Sections.h"
 #include "Table.h"
+#include "support/Harness.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,7 +22,7 @@ int measure(const std::vector<std::string>& chosen) {
     double load = 0;
     getloadavg(&load, 1);
     std::printf("Quillora at %d x %d, on %ld cores with a load of %.1f. The yardsticks are one full-screen blended\n"
-                "texture (a layer) for frames, and a bare OpenGL ES window for launch and peak memory.\n\n",
+                "texture (a layer) for frames, and for launch and peak memory a bare OpenGL ES window that shows one.\n\n",
                 kWidth, kHeight, sysconf(_SC_NPROCESSORS_ONLN), load);
     Table table;
     for (const auto& [name, section] : kSections)
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // Saves are to be timed on a real disk, which the usual temporary folder may not be.
+    setenv("TMPDIR", Harness::installDir().c_str(), 1);
 
     try {
         CLI::App app("Measures Quillora against its targets for speed and memory, and fails when one is missed.");
