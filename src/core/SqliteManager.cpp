@@ -3,7 +3,6 @@
 #include "core/ConfigManager.h"
 #include "core/Query.h"
 #include "core/StringUtil.h"
-#include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Log.h"
@@ -44,9 +43,8 @@ bool isPlainIdentifier(const std::string& name) {
 
 void SqliteManager::open() {
     sqlite3_open(databasePath().c_str(), &_db);
-    // Progress is written in the middle of animations, and waiting for the disk costs whole frames. The journal still
-    // undoes a write that a kill cuts off.
-    sqlite3_exec(_db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    // Safe against a power cut, with fewer waits for the disk than the default: progress is written in mid-animation.
+    sqlite3_exec(_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
 }
 
 void SqliteManager::close() {
@@ -76,7 +74,6 @@ bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
     Query transaction("BEGIN"); // closing the connection rolls back what was not committed
     if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
         return fail(transaction.error());
-    syncToDisk(databasePath()); // before a stored version can vouch for it
     logDebug("sql file %s written successfully", path.c_str());
     return true;
 }
