@@ -26,6 +26,7 @@ bool SpriteBlur::init(const Picture& snapshot) {
     Sprite::init(snapshot);
     initGLProgram();
     setFlippedY(true);
+    fixBlur();
     setCascadeOpacity(true);
     addChild(ColorLayer::create(kWhite.withAlpha(kVeilOpacity), size()));
     return true;
@@ -40,6 +41,15 @@ void SpriteBlur::initGLProgram() {
     shader->setUniform("diry", 1.f);
     shader->setUniform("uResolution", Vec2{width(), height()});
     setShader(shader);
+}
+
+void SpriteBlur::fixBlur() {
+    RenderTexture blurred(size(), kPixelsPerPoint);
+    setPosition(centre());
+    blurred.draw(*this);
+    setPosition({});
+    setShader(nullptr);
+    setPicture(blurred.picture());
 }
 
 void SpriteBlur::dispose() {

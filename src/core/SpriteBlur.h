@@ -15,4 +15,6 @@ public:
 
 private:
     void initGLProgram();
+    /// The snapshot never changes, so the shader runs over it once and the result takes its place.
+    void fixBlur();
 };
