@@ -24,19 +24,40 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
     return (even >> 2 & kMask) | (odd >> 2 & kMask) << 8;
 }
 
-/// Halves the picture in place. An odd last row or column counts twice.
-void halve(Pixel* pixels, int& width, int& height) {
-    Pixel* out = pixels;
-    for (int y = 0; y < height; y += 2) {
-        const Pixel* upper = pixels + static_cast<std::ptrdiff_t>(y) * width;
-        const Pixel* lower = y + 1 < height ? upper + width : upper;
+/// An odd last row or column counts twice.
+Surface halved(const SDL_Surface& picture) {
+    const int width = picture.w;
+    Surface half(SDL_CreateRGBSurfaceWithFormat(0, (width + 1) / 2, (picture.h + 1) / 2, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!half)
+        throw std::bad_alloc();
+    auto* out = static_cast<Pixel*>(half->pixels);
+    for (int y = 0; y < picture.h; y += 2) {
+        const Pixel* upper = static_cast<const Pixel*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * width;
+        const Pixel* lower = y + 1 < picture.h ? upper + width : upper;
         for (int x = 0; x < width; x += 2) {
             const int next = x + 1 < width ? x + 1 : x;
             *out++ = average(upper[x], upper[next], lower[x], lower[next]);
         }
     }
-    width = (width + 1) / 2;
-    height = (height + 1) / 2;
+    return half;
+}
+
+GlObject upload(int width, int height, Texture::Format format, const void* pixels) {
+    GlObject texture = GlObject::texture();
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == Texture::Format::Color) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    return texture;
 }
 
 Size sizeOf(int width, int height) {
@@ -45,17 +66,18 @@ Size sizeOf(int width, int height) {
 
 } // namespace
 
-Texture::Texture(Surface picture)
-    : size_(sizeOf(picture->w, picture->h)), levelCount_(kPictureLevels), pending_(std::move(picture)) {
+Texture::Texture(Surface picture) : size_(sizeOf(picture->w, picture->h)), levelCount_(kPictureLevels) {
     // SDL only takes ARGB here. Alpha is in the same byte of a little-endian RGBA, and the rest is treated alike.
     static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-    SDL_PremultiplyAlpha(pending_->w, pending_->h, SDL_PIXELFORMAT_ARGB8888, pending_->pixels, pending_->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, pending_->pixels, pending_->pitch);
+    SDL_PremultiplyAlpha(picture->w, picture->h, SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, picture->pixels, picture->pitch);
+    levels_.push_back({std::move(picture), {}});
 }
 
 Texture::Texture(int width, int height, Format format) : size_(sizeOf(width, height)) {
     const std::size_t bytesPerPixel = format == Format::Color ? sizeof(Pixel) : 1;
-    addLevel(width, height, format, std::vector<std::uint8_t>(bytesPerPixel * width * height).data());
+    const std::vector<std::uint8_t> transparent(bytesPerPixel * width * height);
+    levels_.push_back({nullptr, upload(width, height, format, transparent.data())});
 }
 
 int Texture::levelFor(float texelsPerPixel) const {
@@ -71,9 +93,11 @@ Size Texture::extent(int level) const {
 }
 
 unsigned Texture::id(int level) {
-    if (pending_)
-        upload();
-    return levels_[level].id();
+    makeSmallerLevels();
+    auto& [pending, object] = levels_[level];
+    if (const Surface picture = std::move(pending))
+        object = upload(picture->w, picture->h, Format::Color, picture->pixels);
+    return object.id();
 }
 
 void Texture::write(const Rect& region, const std::uint8_t* coverage) {
@@ -83,32 +107,9 @@ void Texture::write(const Rect& region, const std::uint8_t* coverage) {
                     coverage);
 }
 
-void Texture::upload() {
-    const Surface picture = std::move(pending_);
-    auto* pixels = static_cast<Pixel*>(picture->pixels);
-    int width = picture->w;
-    int height = picture->h;
-    for (int level = 0; level < levelCount_; ++level) {
-        if (level > 0)
-            halve(pixels, width, height);
-        addLevel(width, height, Format::Color, pixels);
-    }
-}
-
-void Texture::addLevel(int width, int height, Format format, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, levels_.emplace_back(GlObject::texture()).id());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format == Format::Color) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        return;
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+void Texture::makeSmallerLevels() {
+    while (std::ssize(levels_) < levelCount_)
+        levels_.push_back({halved(*levels_.back().pending), {}});
 }
 
 } // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Premultiplied pixels for the GPU. A picture is uploaded when it is first drawn, with smaller copies of itself.
+/// Premultiplied pixels for the GPU. A picture has smaller copies of itself, each uploaded when it is first drawn.
 ///
 /// Each of those mipmap levels is an OpenGL texture of its own, and a draw picks one for all its pixels: that is
 /// sharper than a blend of two levels, and much cheaper on a software renderer.
@@ -38,13 +38,16 @@ public:
     void write(const Rect& region, const std::uint8_t* coverage);
 
 private:
-    void upload();
-    void addLevel(int width, int height, Format format, const void* pixels);
+    struct Level {
+        Surface pending; ///< until it is uploaded
+        GlObject object;
+    };
+
+    void makeSmallerLevels();
 
     Size size_;
     int levelCount_ = 1;
-    Surface pending_;
-    std::vector<GlObject> levels_;
+    std::vector<Level> levels_;
 };
 
 } // namespace engine
