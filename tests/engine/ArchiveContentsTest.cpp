@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
+#include "engine/storage/Seal.h"
 #include "engine/text/Fonts.h"
 
 #include <filesystem>
@@ -32,6 +33,7 @@ protected:
 
 TEST_F(ArchiveContentsTest, EveryEntryDecodes) {
     EXPECT_LT(std::filesystem::file_size(installDir() + "Resources.zip"), 8'000'000U);
+    EXPECT_TRUE(seal::isIntact(files().read("Resources.zip").value()));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::unique_ptr<AudioDevice> mixer = openMixer();
     ASSERT_TRUE(mixer);

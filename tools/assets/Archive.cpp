@@ -1,8 +1,11 @@
 #include "assets/Archive.h"
 
+#include "engine/storage/Seal.h"
 #include "engine/system/Owned.h"
 
 #include <zip.h>
+
+#include <fstream>
 
 namespace assets {
 namespace {
@@ -21,6 +24,15 @@ bool addEntry(zip_t* zip, const std::string& name, const std::string& content, c
            zip_file_set_encryption(zip, index, ZIP_EM_AES_256, password.c_str()) == 0;
 }
 
+/// Writes the seal over the comment that keeps its place.
+void seal(const Path& file) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+    stream.seekp(-static_cast<std::streamoff>(engine::seal::kLength), std::ios::end);
+    if (!stream || !(stream << engine::seal::of(bytes) << std::flush))
+        throw std::runtime_error("cannot seal " + file.string());
+}
+
 } // namespace
 
 void Archive::add(const std::string& name, std::string content) {
@@ -34,17 +46,21 @@ void Archive::add(Archive other) {
 }
 
 void Archive::write(const Path& file, const std::string& password) const {
-    engine::Owned<zip_t, zip_discard> zip(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
+    const Path draft = file.string() + ".new";
+    engine::Owned<zip_t, zip_discard> zip(zip_open(draft.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
     if (!zip)
         throw std::runtime_error("cannot create " + file.string());
     for (const auto& [name, content] : entries_)
         if (!addEntry(zip.get(), name, content, password))
             throw std::runtime_error(name + ": " + zip_strerror(zip.get()));
+    zip_set_archive_comment(zip.get(), std::string(engine::seal::kLength, '0').c_str(), engine::seal::kLength);
 
-    // libzip writes to a temporary file and renames that. It frees the handle only when it succeeds.
+    // libzip frees the handle only when it succeeds.
     if (zip_close(zip.get()) != 0)
         throw std::runtime_error(file.string() + ": " + zip_strerror(zip.get()));
     static_cast<void>(zip.release());
+    seal(draft);
+    std::filesystem::rename(draft, file);
 }
 
 } // namespace assets

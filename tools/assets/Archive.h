@@ -15,7 +15,7 @@ public:
 
     const std::map<std::string, std::string>& entries() const { return entries_; }
 
-    /// Encrypts every entry with AES-256. `file` is replaced in one step, or not at all.
+    /// Encrypts every entry with AES-256, and seals the whole. `file` is replaced in one step, or not at all.
     void write(const Path& file, const std::string& password) const;
 
 private:

@@ -21,9 +21,10 @@ const std::vector<Section> kSections{
 int measure(const std::vector<std::string>& chosen) {
     double load = 0;
     getloadavg(&load, 1);
-    std::printf("Quillora at %d x %d, on %ld cores with a load of %.1f. The yardsticks are one full-screen blended\n"
-                "texture (a layer) for frames, and for launch and peak memory a bare OpenGL ES window that shows one.\n\n",
-                kWidth, kHeight, sysconf(_SC_NPROCESSORS_ONLN), load);
+    std::printf(
+        "Quillora at %d x %d, on %ld cores with a load of %.1f. The yardsticks are one full-screen blended\n"
+        "texture (a layer) for frames, and for launch and peak memory a bare OpenGL ES window that shows one.\n\n",
+        kWidth, kHeight, sysconf(_SC_NPROCESSORS_ONLN), load);
     Table table;
     for (const auto& [name, section] : kSections)
         if (chosen.empty() || std::ranges::count(chosen, name) > 0)

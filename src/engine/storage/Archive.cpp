@@ -1,66 +1,116 @@
 #include "engine/storage/Archive.h"
 
+#include "engine/storage/Disk.h"
+#include "engine/storage/Seal.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Owned.h"
 
 #include <zip.h>
 
 #include <array>
+#include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
 
-[[noreturn]] void fail(const std::string& path, int zipError) {
-    switch (zipError) {
-    case ZIP_ER_NOENT:
-        throw FatalError("the archive " + path + " is missing");
-    case ZIP_ER_OPEN:
-        throw FatalError("the archive " + path + " can't be read");
-    case ZIP_ER_WRONGPASSWD:
-    case ZIP_ER_NOPASSWD:
-        throw FatalError("the password for the archive " + path + " is wrong");
-    default:
-        throw FatalError("the archive " + path + " is damaged");
-    }
+using Zip = Owned<zip_t, zip_discard>;
+
+/// Null when the bytes are no zip file. They must outlive it.
+Zip openZip(const std::string& bytes) {
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    Zip zip(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!zip)
+        zip_source_free(source);
+    return zip;
 }
 
-std::string readEntry(zip_t* zip, zip_int64_t index, const std::string& path) {
+std::optional<std::string> readEntry(zip_t* zip, zip_int64_t index) {
     const Owned<zip_file_t, zip_fclose> entry(zip_fopen_index(zip, index, 0));
     if (!entry)
-        fail(path, zip_error_code_zip(zip_get_error(zip)));
+        return std::nullopt;
 
     // The checksum is only compared by the read that finds the end.
     std::string bytes;
     std::array<char, 65536> block;
     while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
         if (count < 0)
-            fail(path, ZIP_ER_READ);
+            return std::nullopt;
         bytes.append(block.data(), count);
     }
-    bytes.shrink_to_fit();
     return bytes;
 }
 
 } // namespace
 
-Archive unpackArchive(const std::string& path, const std::string& password) {
-    int error = ZIP_ER_OK;
-    const Owned<zip_t, zip_discard> zip(zip_open(path.c_str(), ZIP_RDONLY, &error));
-    if (!zip)
-        fail(path, error);
-    if (!password.empty())
-        zip_set_default_password(zip.get(), password.c_str());
+struct Archive::State {
+    std::string file;
+    Zip zip;
+    std::map<std::string, zip_int64_t> indices;
+    std::mutex mutex;
 
-    Archive archive;
-    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    for (zip_int64_t index = 0; index < count; ++index) {
-        const char* name = zip_get_name(zip.get(), index, 0);
-        if (name && !std::string_view(name).ends_with('/'))
-            archive.emplace(name, readEntry(zip.get(), index, path));
+    void listEntries() {
+        const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+        for (zip_int64_t index = 0; index < count; ++index) {
+            const char* name = zip_get_name(zip.get(), index, 0);
+            if (name && !std::string_view(name).ends_with('/'))
+                indices.emplace(name, index);
+        }
     }
-    if (archive.empty())
-        fail(path, ZIP_ER_NOZIP);
-    return archive;
+
+    /// A sealed file is undamaged, so one entry is enough to try the password on.
+    bool isReadable() const {
+        const bool sealed = seal::isIntact(file);
+        for (const auto& [name, index] : indices) {
+            if (!readEntry(zip.get(), index))
+                return false;
+            if (sealed)
+                break;
+        }
+        return !indices.empty();
+    }
+};
+
+Archive::Archive(const std::string& path, const std::string& password) : state_(std::make_unique<State>()) {
+    std::optional<std::string> file = readFile(path);
+    if (std::error_code ignored; !file)
+        throw FatalError("the archive " + path +
+                         (std::filesystem::exists(path, ignored) ? " can't be read" : " is missing"));
+    state_->file = std::move(*file);
+    state_->zip = openZip(state_->file);
+    if (zip_t* zip = state_->zip.get()) {
+        if (!password.empty())
+            zip_set_default_password(zip, password.c_str());
+        state_->listEntries();
+        if (state_->isReadable())
+            return;
+        if (const int error = zip_error_code_zip(zip_get_error(zip));
+            error == ZIP_ER_WRONGPASSWD || error == ZIP_ER_NOPASSWD)
+            throw FatalError("the password for the archive " + path + " is wrong");
+    }
+    throw FatalError("the archive " + path + " is damaged");
+}
+
+Archive::~Archive() = default;
+
+std::vector<std::string> Archive::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, index] : state_->indices)
+        names.push_back(name);
+    return names;
+}
+
+bool Archive::contains(const std::string& name) const {
+    return state_->indices.contains(name);
+}
+
+std::optional<std::string> Archive::read(const std::string& name) const {
+    const auto entry = state_->indices.find(name);
+    if (entry == state_->indices.end())
+        return std::nullopt;
+    const std::scoped_lock lock(state_->mutex);
+    return readEntry(state_->zip.get(), entry->second);
 }
 
 } // namespace engine

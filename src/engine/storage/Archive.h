@@ -1,15 +1,27 @@
 #pragma once
 
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-/// The bytes of each file in a zip file, by its name there.
-using Archive = std::map<std::string, std::string>;
+/// A zip file in memory, whose entries are decrypted as they are read. Safe from any thread.
+class Archive {
+public:
+    /// Throws `FatalError` when the file is missing or damaged or the password is wrong. To know that, it has to
+    /// decrypt every entry, unless the file is sealed (see Seal.h).
+    Archive(const std::string& path, const std::string& password);
+    ~Archive();
 
-/// Decrypts and checks every entry, so that damage shows at once and no later read has to wait for the cipher.
-/// Throws `FatalError` when the file is missing or damaged or the password is wrong.
-Archive unpackArchive(const std::string& path, const std::string& password);
+    std::vector<std::string> names() const;
+    bool contains(const std::string& name) const;
+    std::optional<std::string> read(const std::string& name) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 } // namespace engine

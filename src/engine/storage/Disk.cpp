@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -18,6 +19,8 @@ std::optional<std::string> readFile(const std::string& path) {
     if (!file)
         return std::nullopt;
     std::string bytes;
+    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(status.st_size);
     std::array<char, 16384> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
         bytes.append(block.data(), count);

@@ -3,6 +3,7 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <shared_mutex>
@@ -15,19 +16,19 @@ struct Files::State {
 
     mutable std::shared_mutex mutex;
     std::vector<std::string> searchPaths;
-    std::vector<Archive> archives;
+    std::vector<std::unique_ptr<Archive>> archives;
 
-    const std::string* archived(const std::string& path) const {
-        for (const Archive& archive : archives) {
-            if (const auto entry = archive.find(path); entry != archive.end())
-                return &entry->second;
+    const Archive* archiveWith(const std::string& path) const {
+        for (const auto& archive : archives) {
+            if (archive->contains(path))
+                return archive.get();
         }
         return nullptr;
     }
 
     bool exists(const std::string& path) const {
         std::error_code ignored;
-        return archived(path) || std::filesystem::is_regular_file(installPath / path, ignored);
+        return archiveWith(path) || std::filesystem::is_regular_file(installPath / path, ignored);
     }
 
     std::string resolve(const std::string& name) const {
@@ -56,7 +57,7 @@ void Files::setSearchPaths(std::vector<std::string> paths) {
 }
 
 void Files::addArchive(const std::string& name, const std::string& password, bool inFront) {
-    Archive archive = unpackArchive(state_->installPath / name, password);
+    auto archive = std::make_unique<Archive>(state_->installPath / name, password);
     const std::lock_guard lock(state_->mutex);
     state_->archives.insert(inFront ? state_->archives.begin() : state_->archives.end(), std::move(archive));
 }
@@ -71,18 +72,16 @@ std::optional<std::string> Files::read(const std::string& name) const {
     const std::string path = state_->resolve(name);
     if (path.empty())
         return std::nullopt;
-    if (const std::string* bytes = state_->archived(path))
-        return *bytes;
+    if (const Archive* archive = state_->archiveWith(path))
+        return archive->read(path);
     return readFile(state_->installPath / path);
 }
 
 std::vector<std::string> Files::archivedFiles() const {
     const std::shared_lock lock(state_->mutex);
     std::vector<std::string> paths;
-    for (const Archive& archive : state_->archives) {
-        for (const auto& entry : archive)
-            paths.push_back(entry.first);
-    }
+    for (const auto& archive : state_->archives)
+        std::ranges::move(archive->names(), std::back_inserter(paths));
     return paths;
 }
 
