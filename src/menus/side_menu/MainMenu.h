@@ -39,6 +39,8 @@ public:
     void navigateBack() override;
     /// Neither the menu nor the open page is in a transition, so a request to close is followed.
     bool isAtRest() const;
+    /// The menu or a card is opening or closing.
+    bool isInTransition() const { return inTransition; }
 
     void updateLabels();
     /// Puts the privacy page behind the more-games card.

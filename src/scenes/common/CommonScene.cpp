@@ -141,10 +141,11 @@ float CommonScene::menuBtnRestY() const {
 }
 
 void CommonScene::handleMenuBtnStates(TouchPhase phase) const {
-    if (mainMenu)
-        showPress(closeIcon, phase, {mainMenu->getCloseIconScale(true), mainMenu->getCloseIconScale(false)});
-    else
+    // A menu in transition scales the icon itself, and a press would leave it at the wrong size.
+    if (!mainMenu)
         showPress(menuBtn, phase);
+    else if (!mainMenu->isInTransition())
+        showPress(closeIcon, phase, {mainMenu->getCloseIconScale(true), mainMenu->getCloseIconScale(false)});
 }
 
 void CommonScene::openMenu(LocaleAware* screen) {
