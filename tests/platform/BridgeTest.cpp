@@ -116,7 +116,7 @@ TEST(RateUsTest, OpensThePageOfThePackageThatJavaNamed) {
         std::optional<JavaValue> call(const JavaMethod& method, const std::vector<JavaValue>& arguments) override {
             if (method == java::kOpenUrl)
                 opened.push_back(std::get<std::string>(arguments.at(0)));
-            return JavaValue{};
+            return std::make_optional<JavaValue>();
         }
         std::vector<std::string> opened;
     };
