@@ -9,40 +9,14 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr double kOvershoot = 1.70158; // a tenth of the way
-constexpr double kHalfOvershoot = kOvershoot * 1.525;
 constexpr double kPeriod = 0.3;
 constexpr double kHalfPeriod = 0.45;
-
-double pullBack(double time, double overshoot) {
-    return time * time * ((overshoot + 1) * time - overshoot);
-}
 
 double swing(double time, double period) {
     return expo(time) * std::cos((time - 1) * 2 * pi / period);
 }
 
 } // namespace
-
-double sine(double time) {
-    return 1 - std::cos(time * pi / 2);
-}
-
-double expo(double time) {
-    return time == 0 ? 0 : std::exp2(10 * (time - 1));
-}
-
-double circ(double time) {
-    return 1 - std::sqrt(1 - time * time);
-}
-
-double back(double time) {
-    return pullBack(time, kOvershoot);
-}
-
-double backHalf(double time) {
-    return pullBack(time, kHalfOvershoot);
-}
 
 double elastic(double time) {
     return swing(time, kPeriod);

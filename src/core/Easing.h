@@ -1,38 +1,22 @@
 #pragma once
 
+#include "engine/action/Curves.h"
+
 /// Robert Penner's easing equations, for animations that count frames instead of running actions. Each takes the time
 /// gone `t`, the start value `b`, the whole change `c` and the duration `d`.
 namespace easing {
 
-/// Maps the time gone, from 0 to 1, to the way gone, starting gently.
-using Curve = double (*)(double);
+using namespace engine::curves;
 
-template <int exponent>
-double power(double time) {
-    if constexpr (exponent == 1)
-        return time;
-    else
-        return time * power<exponent - 1>(time);
-}
-
-double sine(double time);
-double expo(double time);
-double circ(double time);
-double back(double time);
-double backHalf(double time);
 double elastic(double time);
 double elasticHalf(double time);
 double bounce(double time);
 
-/// Easing out is easing in turned round; easing in and out joins a `half` and its mirror image.
 template <Curve in, Curve half = in>
 struct Family {
     static float easeIn(float t, float b, float c, float d) { return along(in(t / d), b, c); }
-    static float easeOut(float t, float b, float c, float d) { return along(1 - in(1.0 - t / d), b, c); }
-    static float easeInOut(float t, float b, float c, float d) {
-        const double halves = 2.0 * t / d;
-        return along(halves < 1 ? half(halves) / 2 : 1 - half(2 - halves) / 2, b, c);
-    }
+    static float easeOut(float t, float b, float c, float d) { return along(out(in, t / d), b, c); }
+    static float easeInOut(float t, float b, float c, float d) { return along(inOut(half, t / d), b, c); }
 
 private:
     static float along(double way, float b, float c) { return static_cast<float>(b + c * way); }
