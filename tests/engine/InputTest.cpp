@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Stage.h"
 #include "support/Fixtures.h"
 
 using namespace engine;
@@ -59,6 +60,20 @@ TEST_F(InputTest, SwitchingOffDropsTheRestOfADeliveryAndCancelsItLater) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(InputTest, ATouchThatEndsWhileItsSceneIsCoveredIsCancelledOnTheReturn) {
+    addListener("node", 0);
+    down({1, 1});
+    stage().push(Scene::create());
+    step();
+    up({1, 1});
+    tap(Vec2{1, 1});
+    EXPECT_THAT(takeHeard(), ElementsAre("node began"));
+
+    stage().pop();
+    step(2);
+    EXPECT_THAT(heard, ElementsAre("node cancelled"));
+}
+
 TEST_F(InputTest, ARemovedNodeHearsNoMoreOfItsTouch) {
     Node* node = addListener("node", 0);
     down({1, 1});
@@ -71,14 +86,14 @@ TEST_F(InputTest, ARemovedNodeHearsNoMoreOfItsTouch) {
 TEST_F(InputTest, KeysAndEventsObeyTheSwitch) {
     Node* node = add(Node::create());
     node->listenToKeys([&](Key key) { heard.emplace_back(key == Key::Back ? "back" : "other"); });
-    node->listenToEvent("news", [&] { heard.emplace_back("news"); });
+    const ListenerId news = node->listenToEvent("news", [&] { heard.emplace_back("news"); });
     for (const bool enabled : {false, true}) {
         input().setEnabled(enabled);
         back();
         input().raise("news");
         input().raise("other news");
     }
-    input().removeListeners("news");
+    node->stopListening(news);
     input().raise("news");
     EXPECT_THAT(heard, ElementsAre("back", "news"));
 }

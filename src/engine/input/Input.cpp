@@ -37,12 +37,6 @@ void Input::raise(const std::string& eventName) {
             listener->onEvent();
 }
 
-void Input::removeListeners(const std::string& eventName) {
-    for (const auto& listener : frontToBack())
-        if (listener->onEvent && listener->eventName == eventName)
-            listener->node->stopListening(listener->id);
-}
-
 void Input::keyReleased(Key key) {
     for (const auto& listener : frontToBack())
         if (enabled_ && isLive(*listener) && listener->onKeyRelease)
@@ -110,7 +104,20 @@ void Input::finishTouch(Handler handler) {
     while (enabled_ && !claimants_.empty()) {
         const std::shared_ptr<Listener> listener = claimants_.front();
         claimants_.erase(claimants_.begin());
-        notify(*listener, handler);
+        if (isLive(*listener))
+            notify(*listener, handler);
+        else
+            absent_.push_back(listener);
+    }
+    cancelForReturned();
+}
+
+void Input::cancelForReturned() {
+    for (const auto& listener : std::exchange(absent_, {})) {
+        if (enabled_ && isLive(*listener))
+            notify(*listener, &TouchHandlers::cancelled);
+        else if (listener->node)
+            absent_.push_back(listener);
     }
 }
 

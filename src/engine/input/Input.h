@@ -18,8 +18,6 @@ public:
 
     /// Calls the listeners of a custom event before it returns.
     void raise(const std::string& eventName);
-    /// Ends all subscriptions to a custom event in the running scene.
-    void removeListeners(const std::string& eventName);
 
     /// What the host reports, in world points.
     void touchDown(Vec2 point);
@@ -28,7 +26,7 @@ public:
     void touchCancel();
     void keyReleased(Key key);
 
-    /// Cancels the touch for those listeners that missed its end.
+    /// Cancels the touch for those listeners that missed its end, because input was off or their scene was covered.
     void settle();
 
 private:
@@ -40,11 +38,13 @@ private:
     void moveTouch(Vec2 point);
     void notify(const Listener& listener, Handler handler) const;
     void finishTouch(Handler handler);
+    void cancelForReturned();
 
     bool enabled_ = true;
     bool fingerDown_ = false;
     Touch touch_;
     Listeners claimants_;
+    Listeners absent_; ///< those that were off stage when their touch ended
 };
 
 Input& input();
