@@ -155,15 +155,26 @@ TEST_F(TextTest, ABitmapLabelCentresACapital) {
     EXPECT_NEAR(box.height, 45, 2);
 }
 
-TEST_F(TextTest, BadTextShowsAMarkAndBrokenFontsAreNamed) {
+TEST_F(TextTest, BadTextShowsADiamondWithAQuestionMarkInBothKindsOfLabel) {
+    constexpr int kEm = 64;
+    for (Node* label : std::initializer_list<Node*>{Label::create("\xff", {kFont.file, kEm}),
+                                                    BitmapLabel::create("\xff", "ubuntu_medium_12.fnt")}) {
+        addAt(kMiddle, label);
+        EXPECT_NEAR(ink().width, kEm, 2);
+        EXPECT_NEAR(ink().height, kEm, 2);
+        EXPECT_EQ(pixel(220, 200), kWhite);
+        EXPECT_EQ(pixel(224, 224), kBlack) << "beyond the diamond";
+        EXPECT_EQ(pixel(200, 197), kBlack) << "the stem of the question mark";
+        label->removeFromParent();
+    }
+}
+
+TEST_F(TextTest, BrokenFontsAreNamed) {
     add(Label::create("a", {"fonts/none.ttf"}));
     add(BitmapLabel::create("a", "main.plist"));
     setDefaultFont(kFont.file);
     EXPECT_EQ(Label::create("a", {"icon.png", kFont.size})->width(), widthOf("a"));
     EXPECT_THAT(takeBrokenAssets(), ElementsAre(HasSubstr("none.ttf"), HasSubstr("main.plist"), HasSubstr("icon.png")));
-
-    addAt(kMiddle, Label::create("\xff", kFont));
-    EXPECT_GT(ink().height, 20);
 }
 
 } // namespace

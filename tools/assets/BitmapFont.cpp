@@ -1,6 +1,7 @@
 #include "assets/BitmapFont.h"
 
 #include "engine/system/Owned.h"
+#include "engine/text/ReplacementMark.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -27,13 +28,11 @@ const FT_GlyphSlotRec& render(FT_Face face, char32_t letter) {
     return *face->glyph;
 }
 
-Image toImage(const FT_Bitmap& bitmap) {
-    const auto width = static_cast<int>(bitmap.width);
-    const auto height = static_cast<int>(bitmap.rows);
+Image toImage(const std::uint8_t* coverage, int pitch, int width, int height) {
     Image image(width + 2 * kClearBorder, height + 2 * kClearBorder);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.at(x + kClearBorder, y + kClearBorder) = {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]};
+            image.at(x + kClearBorder, y + kClearBorder) = {255, 255, 255, coverage[y * pitch + x]};
     return image;
 }
 
@@ -62,8 +61,14 @@ BitmapFont::BitmapFont(const Path& trueTypeFile, int size, const std::string& le
         const FT_GlyphSlotRec& glyph = render(face, letter);
         metrics_[letter] = {glyph.bitmap_left - kClearBorder, glyph.bitmap_top + kClearBorder,
                             toPixels(glyph.advance.x)};
-        pictures_[std::to_string(letter)] = toImage(glyph.bitmap);
+        const FT_Bitmap& ink = glyph.bitmap;
+        pictures_[std::to_string(letter)] =
+            toImage(ink.buffer, ink.pitch, static_cast<int>(ink.width), static_cast<int>(ink.rows));
     }
+
+    metrics_[engine::kReplacementMark] = {-kClearBorder, (capitalHeight_ + size) / 2 + kClearBorder, size};
+    pictures_[std::to_string(engine::kReplacementMark)] =
+        toImage(engine::drawReplacementMark(size).data(), size, size, size);
 }
 
 BitmapFont::Files BitmapFont::pack(const std::string& pageName) const {

@@ -5,8 +5,8 @@
 
 namespace assets {
 
-/// Some letters of a TrueType font, drawn in white at one size. The line is laid out so that a capital without an
-/// accent sits in its very middle.
+/// Some letters of a TrueType font and the replacement mark, drawn in white at one size. The line is laid out so that
+/// a capital without an accent sits in its very middle.
 class BitmapFont {
 public:
     struct Files {

@@ -55,7 +55,7 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
 }
 
 BitmapFont::Glyph BitmapFont::glyph(char32_t code) const {
-    for (const char32_t candidate : {code, kReplacementMark, U'?'})
+    for (const char32_t candidate : {code, kReplacementMark})
         if (const auto found = glyphs_.find(candidate); found != glyphs_.end())
             return found->second;
     return {};

@@ -21,7 +21,7 @@ public:
     const Picture& page() const { return page_; }
     float lineHeight() const { return lineHeight_; }
     float pointsPerPixel() const { return page_.size().width / page_.region().width; }
-    /// A character that the font lacks gives its replacement mark or question mark, or else nothing.
+    /// A character that the font lacks gives its replacement mark, or else nothing.
     Glyph glyph(char32_t code) const;
 
 private:

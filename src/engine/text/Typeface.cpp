@@ -2,7 +2,7 @@
 
 #include "engine/system/Owned.h"
 #include "engine/text/KerningTable.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/ReplacementMark.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -18,6 +18,20 @@ namespace {
 
 /// FreeType measures pixels in 64ths.
 constexpr float kSubpixels = 64;
+
+/// A font keeps its first glyph for the characters that it lacks. The replacement mark, an em wide, stands in for it.
+constexpr unsigned kMissingGlyph = 0;
+
+/// `coverage` lies in rows of `pitch` bytes from the top, and `ink` is its place in pixels from the pen.
+Typeface::Bitmap withClearBorder(const std::uint8_t* coverage, std::size_t pitch, const Rect& ink) {
+    const auto width = static_cast<std::size_t>(ink.width);
+    const auto height = static_cast<std::size_t>(ink.height);
+    Typeface::Bitmap bitmap{{ink.x - 1, ink.y - 1, ink.width + 2, ink.height + 2},
+                            std::vector<std::uint8_t>((width + 2) * (height + 2))};
+    for (std::size_t row = 0; row < height; ++row)
+        std::copy_n(coverage + row * pitch, width, &bitmap.coverage[(row + 1) * (width + 2) + 1]);
+    return bitmap;
+}
 
 /// Empty when the font has no such table.
 std::vector<std::uint8_t> readTable(FT_Face face, FT_ULong tag) {
@@ -75,10 +89,8 @@ std::unique_ptr<Typeface> Typeface::open(std::string bytes) {
 Typeface::Glyph Typeface::glyph(char32_t code) {
     const auto [entry, isNew] = state_->glyphs.try_emplace(code);
     if (isNew) {
-        unsigned index = FT_Get_Char_Index(state_->face, code);
-        if (index == 0)
-            index = FT_Get_Char_Index(state_->face, kReplacementMark);
-        entry->second = {index, state_->toEms(state_->measure(index).horiAdvance)};
+        const unsigned index = FT_Get_Char_Index(state_->face, code);
+        entry->second = {index, index == kMissingGlyph ? 1 : state_->toEms(state_->measure(index).horiAdvance)};
     }
     return entry->second;
 }
@@ -91,6 +103,13 @@ float Typeface::kerning(char32_t left, char32_t right) {
 }
 
 Typeface::Bitmap Typeface::rasterise(unsigned glyphIndex, float pixelsPerEm, float shift) {
+    if (glyphIndex == kMissingGlyph) {
+        const int side = static_cast<int>(std::ceil(pixelsPerEm));
+        const auto edge = static_cast<float>(side);
+        const float bottom = std::round((lineHeight_ / 2 - baseline_) * pixelsPerEm - edge / 2);
+        return withClearBorder(drawReplacementMark(side).data(), side, {0, bottom, edge, edge});
+    }
+
     FT_Face face = state_->face;
     FT_Size_RequestRec size{FT_SIZE_REQUEST_TYPE_SCALES, 0, 0, 0, 0};
     // As a scale, since a nominal size would be rounded to whole pixels.
@@ -102,15 +121,10 @@ Typeface::Bitmap Typeface::rasterise(unsigned glyphIndex, float pixelsPerEm, flo
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) || ink.width == 0 || ink.rows == 0)
         return {};
 
-    const std::size_t width = ink.width + 2;
-    const std::size_t height = ink.rows + 2;
-    Bitmap bitmap{{static_cast<float>(face->glyph->bitmap_left - 1),
-                   static_cast<float>(face->glyph->bitmap_top + 1) - static_cast<float>(height),
-                   static_cast<float>(width), static_cast<float>(height)},
-                  std::vector<std::uint8_t>(width * height)};
-    for (std::size_t row = 0; row < ink.rows; ++row)
-        std::copy_n(ink.buffer + row * ink.pitch, ink.width, &bitmap.coverage[(row + 1) * width + 1]);
-    return bitmap;
+    const Size extent{static_cast<float>(ink.width), static_cast<float>(ink.rows)};
+    return withClearBorder(ink.buffer, ink.pitch,
+                           {static_cast<float>(face->glyph->bitmap_left),
+                            static_cast<float>(face->glyph->bitmap_top) - extent.height, extent.width, extent.height});
 }
 
 } // namespace engine

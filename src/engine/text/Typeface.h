@@ -28,7 +28,7 @@ public:
     float lineHeight() const { return lineHeight_; }
     /// The baseline's height in its line, chosen so that capitals stand in the line's middle.
     float baseline() const { return baseline_; }
-    /// A character that the font lacks gives its replacement mark, or else its glyph for the unknown.
+    /// A character that the font lacks gives the replacement mark.
     Glyph glyph(char32_t code);
     /// What to add to the advance between two characters.
     float kerning(char32_t left, char32_t right);
