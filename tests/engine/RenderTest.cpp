@@ -204,6 +204,7 @@ TEST_F(RenderTest, RadialProgressGrowsClockwiseFromTheTop) {
     render();
     EXPECT_THAT((std::array{pixel(52, 98), pixel(98, 98), pixel(98, 10), pixel(90, 2), pixel(48, 98)}),
                 ElementsAre(kRed, kRed, kRed, kBlack, kBlack));
+    EXPECT_THAT(pixel(79, 19).r, testing::AllOf(testing::Gt(20), testing::Lt(235))) << "the moving edge is smooth";
 }
 
 TEST_F(RenderTest, ASnapshotWithAClipCanBeBlurred) {

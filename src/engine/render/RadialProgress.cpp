@@ -50,6 +50,18 @@ void RadialProgress::draw(Renderer& renderer, const DrawState& state) {
         mesh.addTriangle(vertex(anchor::kCentre), vertex(onBorder(start / kSectors)),
                          vertex(onBorder(std::min(start + 1, sectors) / kSectors)));
     }
+    if (percent_ > 0 && percent_ < 100) {
+        // The moving edge fades out over the pixel ahead of it.
+        const Vec2 tip = onBorder(percent_ / 100);
+        const Vec2 spoke = (tip - anchor::kCentre).normalized();
+        const Vec2 pixels = canvas.pixelsPerUnit(state.toWorld);
+        const auto ahead = [&](Vec2 at) {
+            Vertex clear = vertex(at + Vec2{spoke.y / (pixels.x * width()), -spoke.x / (pixels.y * height())});
+            clear.tint = {};
+            return clear;
+        };
+        mesh.addQuad(vertex(anchor::kCentre), vertex(tip), ahead(tip), ahead(anchor::kCentre));
+    }
     canvas.draw(mesh, canvas.paintFor(picture, size(), state.toWorld));
 }
 
