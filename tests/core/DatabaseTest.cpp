@@ -120,12 +120,19 @@ TEST_F(DatabaseTest, AScriptThatFailsLeavesNothingAndIsRetried) {
     EXPECT_EQ(settings().getInt(kVersion), 1);
 }
 
-TEST_F(DatabaseTest, AMissingScriptIsAFailure) {
+TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
     settings().setInt(kVersion, 0);
-    files().setSearchPaths({"Elsewhere"});
+    files().setSearchPaths({dataDir()});
     SqliteManager::init();
     EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql"));
     EXPECT_EQ(settings().getInt(kVersion), 0);
+
+    std::filesystem::create_directory(dataDir() + "db");
+    for (const auto& [script, version] : {std::pair{"", 0}, {" \n", 0}, {"SELECT 1;", 1}}) {
+        replaceFile(dataDir() + "db/db_v_1.sql", script);
+        SqliteManager::init();
+        EXPECT_EQ(settings().getInt(kVersion), version) << script;
+    }
 }
 
 TEST_F(DatabaseTest, ADamagedFileGivesDefaultsAndIsLeftAlone) {
@@ -153,6 +160,26 @@ TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {
     SqliteManager::init();
     EXPECT_THAT(packs(), IsEmpty());
     EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
+}
+
+TEST_F(DatabaseTest, AReadOnlyFileIsStillReadAndLeftAlone) {
+    // Permissions don't stop root. SQLite itself only reads a file whose header names a write version it doesn't know.
+    constexpr std::size_t kWriteVersionOffset = 18;
+    std::string readOnly = *readFile(path());
+    readOnly[kWriteVersionOffset] = 3;
+    replaceFile(path(), readOnly);
+    settings().setInt(kVersion, 0);
+
+    launchBlank();
+    SqliteManager::updateSolved(level(0, 1).id);
+
+    EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql :attempt to write a readonly database"));
+    EXPECT_TRUE(hasLogged("Error in SqliteManager::updateSolved: attempt to write a readonly database"));
+    EXPECT_EQ(settings().getInt(kVersion), 0);
+    EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
+    EXPECT_THAT(packs(), SizeIs(26));
+    EXPECT_EQ(level(0, 1).solved, 0);
+    EXPECT_TRUE(readFile(path()) == readOnly);
 }
 
 TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
