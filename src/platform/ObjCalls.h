@@ -15,10 +15,12 @@ struct ProductInfo {
     std::string title;
 };
 
+// libquillora.so exports the class, for native code that runs beside the game.
+#pragma GCC visibility push(default)
+
 /// The bridge between the game and the Java class: it passes calls on, and keeps what the Java side reports until the
 /// game asks. Every operation may be called from any thread. A call that the Java side lacks is skipped.
-/// libquillora.so exports it, for native code that runs beside the game.
-class [[gnu::visibility("default")]] ObjCalls {
+class ObjCalls {
 public:
     /// Starts afresh with this Java side. With null, every method is missing.
     static void connect(std::shared_ptr<JavaClass> javaClass);
@@ -35,9 +37,7 @@ public:
     static void onCreate();
     static std::string GetPackageName();
     static bool isTablet();
-    static bool IsConnectionAvailable() {
-        return true;
-    }
+    static bool IsConnectionAvailable() { return true; }
     /// The last id that the Java side gave.
     static std::string GetDeviceID();
     static void OpenURL(const std::string& url);
@@ -52,8 +52,8 @@ public:
     /// The place in the order of arrival, or -1.
     static int GetProductIndex(std::string_view id);
     /// These three return false, and leave their outputs alone, when there is no such product.
-    static bool GetProductName(std::string_view id, std::string & title, std::string & price);
-    static bool GetProductPrice(std::string_view id, std::string & price);
+    static bool GetProductName(std::string_view id, std::string& title, std::string& price);
+    static bool GetProductPrice(std::string_view id, std::string& price);
     static bool GetProduct(int index, std::string& id, int& value);
 
     /// Whether the request went out. Its outcome shows in `GetPaymentState`.
@@ -81,3 +81,5 @@ public:
     /// One of the `java::kVideo...` numbers; any other means that the video still runs.
     static int ADS_GetRewardStatus();
 };
+
+#pragma GCC visibility pop

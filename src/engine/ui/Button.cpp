@@ -21,11 +21,6 @@ bool Button::init(const Picture& normal, const Picture& pressed, const Picture& 
     return true;
 }
 
-void Button::setPressedPicture(const Picture& picture) {
-    pressedPicture_ = picture;
-    showPicture();
-}
-
 void Button::setSliced(bool sliced) {
     sprite_->setSliced(sliced);
 }

@@ -20,7 +20,6 @@ public:
 
     Button();
 
-    void setPressedPicture(const Picture& picture);
     /// See `Sprite::setSliced`.
     void setSliced(bool sliced);
 
