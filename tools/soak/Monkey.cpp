@@ -3,6 +3,7 @@
 #include "Checkup.h"
 #include "Trials.h"
 #include "core/PreloadManager.h"
+#include "core/SqliteManager.h"
 #include "engine/input/Input.h"
 #include "engine/system/Clock.h"
 #include "menus/side_menu/MainMenu.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kInputsPerMood = 100;
 constexpr int kInputsPerCheckup = 400;
+constexpr int kInputsPerRelaunch = 8000;
 constexpr int kInputsPerDrawing = 25;
 
 struct Device {
@@ -52,11 +54,10 @@ const Monkey::Move Monkey::kMoves[] = {
     {"sensible moves", &Monkey::playOn, 150},
     {"clock jumps", &Monkey::jumpClock, 12},
     {"changes of the services", &Monkey::changeServices, 7},
-    {"relaunches", &Monkey::relaunch, 1},
 };
 
 std::vector<std::string> Monkey::counterNames() {
-    std::vector<std::string> names{"inputs", "sessions", "frames", "frames drawn", "checkups"};
+    std::vector<std::string> names{"inputs", "inputs while input was off", "sessions", "relaunches", "frames", "frames drawn", "checkups"};
     for (const Move& move : kMoves)
         names.emplace_back(move.name);
     std::ranges::copy(Places::names(), std::back_inserter(names));
@@ -74,41 +75,38 @@ HarnessOptions Monkey::pickDevice(const std::string& folder, std::uint32_t seed)
     return {folder, device.screen, device.cutout, language, seed, HarnessOptions{}.now, true};
 }
 
-void Monkey::makeSavedGame() {
+void Monkey::startFromSavedGame() {
     if (dice_.oneIn(5)) {
         note("a new player");
+        game_.start();
         return;
     }
     const bool isLearning = dice_.oneIn(5);
-    const int pack = isLearning ? 0 : dice_.among({0, 1, dice_.between(2, kPackCount - 2), kPackCount - 1});
-    const int coins = dice_.among({0, 1, 8, 16, 5000, 5000, 999'990});
-    const int launches = dice_.among({1, 20});
-
-    // The database is made by a launch.
-    game_.start();
-    game_.step();
-    game_.awaitInput();
-    const int levels = game_.sqlInt("SELECT count(*) FROM sub_category WHERE main_cat_id = (SELECT id FROM "
-                                    "main_category ORDER BY locale_id, view_order LIMIT 1 OFFSET " +
-                                    std::to_string(pack) + ")");
-    const int level = isLearning ? dice_.between(1, 3) : dice_.among({0, levels - 2, levels - 1, levels - 1});
-    game_.shutDown();
-
-    note("level %d of pack %d, %d coins, %d launches%s", level + 1, pack + 1, coins, launches,
-         isLearning ? ", in the tutorial" : "");
-    solveLevelsBefore(game_, pack, level);
     if (!isLearning) {
         game_.makeReturningPlayer();
         game_.storeSetting("days_in_a_row", dice_.between(1, 7));
     }
+    const int coins = dice_.among({0, 1, 8, 16, 5000, 5000, 999'990});
+    const int launches = dice_.among({1, 20}); // after 20, a rating is asked for
     game_.storeSetting(kBalanceKey, coins);
     game_.storeSetting(PreloadManager::kOpenCountKey, launches);
     game_.storeSetting(PreloadManager::kFirstOpenKey, std::to_string(nowMillis() - 5 * kDay * 1000));
+
+    // The database is made and filled in ahead of the loading screen, which saves a launch.
+    game_.start();
+    SqliteManager::init();
+    const int pack = isLearning ? 0 : dice_.among({0, 1, dice_.between(2, kPackCount - 2), kPackCount - 1});
+    const int levels = game_.sqlInt("SELECT count(*) FROM sub_category WHERE main_cat_id = (SELECT id FROM "
+                                    "main_category ORDER BY locale_id, view_order LIMIT 1 OFFSET " +
+                                    std::to_string(pack) + ")");
+    const int level = isLearning ? dice_.between(1, 3) : dice_.among({0, levels - 2, levels - 1, levels - 1});
+    solveLevelsBefore(game_, pack, level);
+    note("level %d of pack %d, %d coins, %d launches%s", level + 1, pack + 1, coins, launches,
+         isLearning ? ", in the tutorial" : "");
 }
 
 void Monkey::play(long inputs) {
-    makeSavedGame();
-    game_.start();
+    startFromSavedGame();
     for (long made = 0; made < inputs; ++made) {
         if (made % kInputsPerMood == 0)
             changeMood();
@@ -123,6 +121,8 @@ void Monkey::play(long inputs) {
         }
         if (dice_.oneIn(kInputsPerCheckup))
             checkUp();
+        if (dice_.oneIn(kInputsPerRelaunch))
+            relaunch();
     }
     checkUp();
     tally_.add("sessions");
@@ -155,9 +155,8 @@ void Monkey::checkUp() {
 
 /// Faults gather in the first frames after input has come back, and in those just after an input.
 void Monkey::wait() {
-    if (!input().isEnabled() && dice_.oneIn(2))
-        game_.awaitInput();
-    game_.step(dice_.between(0, dice_.among({0, 2, 2, 2, 8, 8, 40})));
+    game_.runUntil([] { return input().isEnabled(); }, dice_.among({0.f, 0.1f, 0.5f, 3.f}));
+    game_.step(dice_.between(0, dice_.among({0, 0, 2, 2, 2, 8, 8, 30})));
 }
 
 void Monkey::look() {
@@ -174,6 +173,7 @@ void Monkey::makeMove() {
     const Move* move = kMoves;
     for (auto weight = weights_.begin(); (roll -= *weight) > 0; ++weight)
         ++move;
+    tally_.add("inputs while input was off", !input().isEnabled());
     (this->*move->make)();
     tally_.add(move->name);
     tally_.add("inputs");

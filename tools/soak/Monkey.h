@@ -21,7 +21,7 @@ private:
     static const Move kMoves[];
 
     HarnessOptions pickDevice(const std::string& folder, std::uint32_t seed);
-    void makeSavedGame();
+    void startFromSavedGame();
     void changeMood();
     void checkUp();
     void wait();

@@ -165,7 +165,10 @@ void Monkey::scribble() {
 /// Chance alone would seldom finish a level, let alone a pack.
 void Monkey::playOn() {
     note("a sensible move");
-    game_.awaitInput();
+    if (!game_.runUntil([] { return input().isEnabled(); }, 1)) {
+        press(anyPoint());
+        return;
+    }
     // The bot would wait for the end of a list's animations, and they are to be disturbed too.
     const CommonScene& screen = *game_.screen();
     const LevelView* view = screen.levelView;
@@ -209,6 +212,7 @@ void Monkey::changeServices() {
 
 void Monkey::relaunch() {
     note("relaunch");
+    tally_.add("relaunches");
     game_.start();
 }
 

@@ -13,7 +13,7 @@ bool playEveryLevel(const Workers& workers, const std::vector<std::string>& lang
 struct MonkeyPlan {
     long inputs = 1'000'000;
     /// The inputs are dealt out to sessions of this length, whose seeds count up from `firstSeed`.
-    long sessionLength = 4000;
+    long sessionLength = 5000;
     std::uint32_t firstSeed = 1;
     bool mustReachEverything = false;
 };

@@ -122,7 +122,7 @@ bool Workers::run(const std::vector<Job>& jobs, const Tally& tally, long goal) c
                 reportFailure(*job, folder, status);
             }
         } else {
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(100ms);
         }
         if (Clock::now() - shown >= kProgressInterval)
             showProgress();

@@ -18,6 +18,11 @@ fs::path quickScratch() {
 
 } // namespace
 
+/// Fresh pages are what the sanitizer spends most of its time on, so it is to reuse memory sooner and keep it.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:malloc_context_size=12";
+}
+
 int main(int argc, char** argv) {
     Workers workers{std::max(std::thread::hardware_concurrency(), 1u), quickScratch()};
     std::vector<std::string> languages(kLanguages.begin(), kLanguages.end());
