@@ -1,8 +1,17 @@
+#include "board/Grid.h"
 #include "core/AppConfig.h"
+#include "core/GameData.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Disk.h"
+#include "menus/levels/LevelView.h"
+#include "menus/start/StartScene.h"
 #include "support/Fixtures.h"
+#include "support/Navigating.h"
+#include "support/Playing.h"
 
 #include <sys/wait.h>
+
+#include <future>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -10,13 +19,15 @@ using testing::Not;
 
 namespace {
 
+const std::string kUnderXvfb = "xvfb-run --auto-servernum --server-args='-screen 0 1280x1000x24 -noreset' ";
+
 struct Outcome {
     int status;
     std::string output;
 };
 
 /// Runs the real program from a copy of its own, which a test may damage, on a machine without display or sound card.
-class Program : public HarnessTest<Harness> {
+class Program : public GameTest {
 protected:
     Program() {
         const fs::path built = installDir();
@@ -32,13 +43,13 @@ protected:
                                         "export HOME=\"$PWD\" SDL_AUDIODRIVER=alsa ALSA_CARD=none\n"
                                         "exec >output 2>&1\n" +
                                             script);
-        const int status = std::system(("timeout 120 sh '" + scriptFile.string() + "'").c_str());
+        const int status = std::system(("timeout 300 sh '" + scriptFile.string() + "'").c_str());
         return {WEXITSTATUS(status), engine::readFile(outputFile).value_or("")};
     }
 
     /// Runs `start` under a virtual display, prints the size of the window that opens, and asks the game to end.
     Outcome openAndClose(const std::string& start) const {
-        return shell("xvfb-run --auto-servernum --server-args='-screen 0 1280x1000x24 -noreset' sh -c '" + start +
+        return shell(kUnderXvfb + "sh -c '" + start +
                      " &\n"
                      "xdotool search --sync --onlyvisible --name ^Quillora$ getwindowgeometry\n"
                      "xdotool mousemove 640 500 click 1 key Escape\n"
@@ -71,6 +82,67 @@ TEST_F(Program, RunsFromAnInstallationWithTheGivenSizeAndDataFolder) {
     EXPECT_THAT(outcome.output, HasSubstr("Geometry: 400x600"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("sandbox")));
     EXPECT_TRUE(fs::is_directory(folder / "my/saves"));
+}
+
+/// The mouse's way from a first launch through the first level, as commands of xdotool for the window in `$window`.
+/// The places are found by going the same way in the harness.
+std::string rehearseFirstLevel(GameHarness& game) {
+    const auto moveTo = [](engine::Vec2 point) {
+        const engine::Vec2 pixel = engine::stage().pointToPixel(point);
+        return " mousemove --window $window " + std::to_string(std::lround(pixel.x)) + " " +
+               std::to_string(std::lround(pixel.y));
+    };
+    const auto clickOn = [&](const engine::Node* node) {
+        return moveTo(node->worldBounds().centre()) + " click 1 sleep 0.3";
+    };
+
+    game.makeReturningPlayer();
+    game.launchToStartScreen();
+    std::string commands = clickOn(game.find<StartScene>()->playBtn);
+    openLevelSelection(game);
+    commands += clickOn(game.find<LevelView>()->mainList->getItemAt(0));
+    openPack(game, 0);
+    commands += clickOn(game.find<LevelView>()->subList->getItemAt(0));
+    startLevel(game, 0);
+
+    Grid* board = playing::screen(game)->grid;
+    const LetterPath path = board->findLetterPositions(GameData::wordsToFind.at(0).word).at(0);
+    commands += " sleep 1";
+    for (const auto& cell : path)
+        commands += moveTo(board->toWorld(board->cellCentre(cell.first, cell.second))) +
+                    (&cell == &path.front() ? " mousedown 1" : "");
+    return commands + " mouseup 1";
+}
+
+/// Reads a copy, since a reader's lock would make the game's own writing fail.
+bool hasSolvedALevel(const GameHarness& reader, const fs::path& saves) {
+    engine::replaceFile(reader.dataDir() + "words.db", engine::readFile(saves / "words.db").value_or(""));
+    try {
+        return reader.sqlInt("SELECT total(solved) FROM sub_category") > 0;
+    } catch (const std::runtime_error&) {
+        return false; // it is still being made
+    }
+}
+
+TEST_F(Program, LetsTheMouseSolveTheFirstLevel) {
+    options().screen = {270, 480};
+    const std::string way = rehearseFirstLevel(*this);
+    shutDown();
+
+    // The tutorial takes no touch but the one that it waits for. So the whole way is gone over and over, and gets a
+    // little further each time, however slow the machine is.
+    engine::replaceFile(folder / "player", "./quillora --size 270x480 --data-dir saves --language en & game=$!\n"
+                                           "window=$(xdotool search --sync --onlyvisible --name ^Quillora$)\n"
+                                           "while [ ! -e solved ] && kill -0 $game; do xdotool" +
+                                               way + "; done\nkill $game && wait $game");
+    std::future<Outcome> session = std::async(std::launch::async, [this] { return shell(kUnderXvfb + "sh player"); });
+    while (session.wait_for(std::chrono::milliseconds(300)) == std::future_status::timeout)
+        if (hasSolvedALevel(*this, folder / "saves"))
+            engine::replaceFile(folder / "solved", "");
+
+    const Outcome outcome = session.get();
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_TRUE(hasSolvedALevel(*this, folder / "saves"));
 }
 
 struct BadStart {

@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/SpriteBlur.h"
+#include "core/StringUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
@@ -27,6 +28,8 @@ namespace {
 
 /// Longer than any animation that runs with input on.
 constexpr float kSettlingSeconds = 2.5f;
+/// The saved hints of a large board pop in one by one, and take this much longer.
+constexpr float kSavedHintsSeconds = 3;
 
 void pressBackUntil(WatchedGame& game, const std::string& aim, const std::function<bool()>& condition) {
     constexpr int kMostPresses = 60;
@@ -67,9 +70,42 @@ void checkBoard(const Grid& grid) {
         }
 }
 
-void checkOpens(WatchedGame& game, const Node* button, const std::string& name) {
-    require(button->isShown() && Rect::of(visibleSize()).contains(button->worldBounds().centre()),
+void checkLooksNormal(const Node* node, const std::string& name) {
+    require(node->isShown() && Rect::of(visibleSize()).contains(node->worldBounds().centre()),
             name + " is out of sight");
+    require(node->shownColor().a == 255, name + " is faded");
+    require(std::abs(node->worldBounds().width - node->width()) < 1, name + " is scaled");
+}
+
+/// What an interrupted animation could leave half way.
+void checkLayout(const CommonScene& screen) {
+    checkLooksNormal(screen.contentLayout, "the screen");
+    checkLooksNormal(screen.topPanel, "the top panel");
+    require(std::abs(screen.topPanel->worldBounds().top() - screen.height()) < 1, "the top panel is out of place");
+    checkLooksNormal(screen.menuBtn, "the menu button");
+    require(std::abs(screen.menuBtn->worldPosition().y - screen.menuBtnRestY()) < 1, "the menu button is out of place");
+    if (const auto* play = dynamic_cast<const GameScene*>(&screen)) {
+        for (const Node* button : {play->singleHintBtn, play->multipleHintBtn, play->revealWordAndLocBtn})
+            checkLooksNormal(button, "a hint button");
+        checkBoard(*play->grid);
+    } else {
+        checkLooksNormal(screen.playBtn, "the play button");
+        require((screen.playBtn->position() - screen.centre()).length() < 1, "the play button is out of place");
+    }
+}
+
+/// A found word shows all its letters, and any other at least those that were paid for.
+void checkSlots(const WatchedGame& game) {
+    for (std::size_t index = 0; const Word& word : GameData::wordsToFind) {
+        const std::string shown = playing::slotText(game, index++);
+        const std::string known = shown.substr(0, shown.find('_'));
+        require(word.word.starts_with(known) &&
+                    (word.stillToFind ? StringUtil::getUTFLength(known) >= word.hintCount : known == word.word),
+                "the slots of " + word.word + " show " + shown);
+    }
+}
+
+void checkOpens(WatchedGame& game, const Node* button, const std::string& name) {
     game.tap(button);
     require(game.runUntil([&] { return !isBare(game); }, 1), name + " opens nothing");
     pressBackUntil(game, "the screen under " + name, [&] { return isBare(game); });
@@ -91,9 +127,11 @@ void checkScreenComesToRest(WatchedGame& game) {
     require(counter.countLabel->shownText() == std::to_string(HintManager::getRemaining()),
             "the coin counter shows " + counter.countLabel->shownText());
     require(!game.find<SpriteBlur>(), "a blurred backdrop was left behind");
-    require(screen.contentLayout->opacity() == 255 && screen.contentLayout->scale() == 1, "the screen is faded");
-    if (const GameScene* play = playing::screen(game))
-        checkBoard(*play->grid);
+    checkLayout(screen);
+    if (playing::screen(game)) {
+        game.run(kSavedHintsSeconds);
+        checkSlots(game);
+    }
 
     checkOpens(game, counter.plusButton, "the plus button");
     checkOpens(game, screen.progressState()->helpButton, "the help button");

@@ -19,7 +19,6 @@ namespace soak {
 namespace {
 
 constexpr int kInputsPerMood = 100;
-constexpr int kInputsPerCheckup = 400;
 constexpr int kInputsPerRelaunch = 8000;
 constexpr int kInputsPerDrawing = 25;
 
@@ -57,7 +56,8 @@ const Monkey::Move Monkey::kMoves[] = {
 };
 
 std::vector<std::string> Monkey::counterNames() {
-    std::vector<std::string> names{"inputs", "inputs while input was off", "sessions", "relaunches", "frames", "frames drawn", "checkups"};
+    std::vector<std::string> names{
+        "inputs", "inputs while input was off", "sessions", "relaunches", "frames", "frames drawn", "checkups"};
     for (const Move& move : kMoves)
         names.emplace_back(move.name);
     std::ranges::copy(Places::names(), std::back_inserter(names));
@@ -107,6 +107,8 @@ void Monkey::startFromSavedGame() {
 
 void Monkey::play(long inputs) {
     startFromSavedGame();
+    // Frequent checkups see damage before chance has mended it, and rare ones let it pile up.
+    const int inputsPerCheckup = dice_.among({60, 600, 600, 600});
     for (long made = 0; made < inputs; ++made) {
         if (made % kInputsPerMood == 0)
             changeMood();
@@ -119,7 +121,7 @@ void Monkey::play(long inputs) {
             game_.draw();
             tally_.add("frames drawn");
         }
-        if (dice_.oneIn(kInputsPerCheckup))
+        if (dice_.oneIn(inputsPerCheckup))
             checkUp();
         if (dice_.oneIn(kInputsPerRelaunch))
             relaunch();

@@ -32,6 +32,8 @@ private:
     /// On a widget that takes touches, if there is any.
     engine::Vec2 aimedPoint();
     void press(engine::Vec2 point);
+    bool sparesTutorial();
+    void releaseBackKey();
     /// A few frames, or none.
     void hesitate();
 

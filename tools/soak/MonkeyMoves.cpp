@@ -12,6 +12,7 @@
 #include "platform/RewardVideoNode.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
 #include "support/Playing.h"
+#include "teaching/tutorial/TutorialView.h"
 
 #include <algorithm>
 
@@ -47,7 +48,21 @@ Vec2 Monkey::aimedPoint() {
         if (const auto* widget = dynamic_cast<const Widget*>(node); widget && widget->isTouchEnabled())
             if (const Vec2 middle = widget->worldBounds().centre(); Rect::of(visibleSize()).contains(middle))
                 targets.push_back(middle);
+    if (sparesTutorial())
+        std::erase(targets, game_.screen()->tutorial->skipButton->worldBounds().centre());
     return targets.empty() ? anyPoint() : dice_.among(targets);
+}
+
+/// A tutorial is skipped once and for all, so the monkey seldom does it.
+bool Monkey::sparesTutorial() {
+    return game_.screen()->tutorial && !dice_.oneIn(25);
+}
+
+void Monkey::releaseBackKey() {
+    if (sparesTutorial())
+        note("  (held back for the tutorial)");
+    else
+        game_.back();
 }
 
 void Monkey::hesitate() {
@@ -104,7 +119,7 @@ void Monkey::hold() {
     note("hold %.0f %.0f", point.x, point.y);
     game_.down(point);
     if (dice_.oneIn(2))
-        game_.back();
+        releaseBackKey();
     game_.step(dice_.between(0, dice_.among({5, 70})));
     if (dice_.oneIn(6))
         input().touchCancel();
@@ -114,14 +129,14 @@ void Monkey::hold() {
 
 void Monkey::pressBack() {
     note("back");
-    game_.back();
+    releaseBackKey();
 }
 
 void Monkey::doubleBack() {
     note("back twice");
-    game_.back();
+    releaseBackKey();
     hesitate();
-    game_.back();
+    releaseBackKey();
 }
 
 /// Mostly the active word; any word by any of its paths may lead into a dead end.
@@ -142,7 +157,7 @@ void Monkey::swipeRightWord() {
     note("swipe %s", word.c_str());
     const Vec2 finger = playing::trace(game_, dice_.among(paths));
     if (dice_.oneIn(30))
-        game_.back();
+        releaseBackKey();
     game_.up(finger);
 }
 
