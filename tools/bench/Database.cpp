@@ -1,7 +1,6 @@
 #include "Sections.h"
 #include "Table.h"
 #include "Tour.h"
-#include "core/ConfigManager.h"
 #include "core/GameData.h"
 #include "core/SqliteManager.h"
 
@@ -22,7 +21,7 @@ double medianMillis(const std::function<void()>& work) {
 /// Every read there is, on the largest pack.
 std::map<std::string, double> timeReads() {
     using Db = SqliteManager;
-    const Locale& locale = ConfigManager::locale;
+    const Locale locale = Db::getSelectedLocale();
     const int pack = GameData::mainListData.back().id;
     SubCategoryItem level;
     Db::getSubCategoryItemByLevel(pack, 1, level);

@@ -60,6 +60,8 @@ public:
     MainLoop(Runtime& runtime, Application& app) : runtime_(runtime), app_(app) {}
 
     void run() {
+        showFrame(); // The first step may start work that takes a while.
+        pacer_ = FramePacer(now());
         while (handleEvents()) {
             if (stage().isAnimating()) {
                 advance();
@@ -134,9 +136,13 @@ private:
         stepsNotDrawn_ += steps;
         if (steps > 0 && stepsNotDrawn_ >= std::lround(stage().frameInterval() / Runtime::kStep)) {
             stepsNotDrawn_ = 0;
-            runtime_.draw();
-            stage().view()->present();
+            showFrame();
         }
+    }
+
+    void showFrame() {
+        runtime_.draw();
+        stage().view()->present();
     }
 
     /// Sleeps, but wakes for each completion, so that a chain of tasks isn't held to one link a frame.
