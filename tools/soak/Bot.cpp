@@ -18,7 +18,7 @@ namespace soak {
 namespace {
 
 constexpr int kPauseFrames = 6;
-constexpr long kPatienceFrames = 150 * 60;
+constexpr long kPatienceFrames = 150L * kFramesPerSecond;
 
 } // namespace
 

@@ -33,7 +33,7 @@ long long storedRewardTime() {
 
 Ledger::Ledger() : balance_(HintManager::getRemaining()), lastReward_(storedRewardTime()) {}
 
-void Ledger::audit(const CommonScene* screen, bool videoPays) {
+void Ledger::audit(const CommonScene& screen, bool videoPays) {
     notePackBonus();
     noteDailyReward();
     noteVideo(videoPays);
@@ -53,9 +53,9 @@ void Ledger::audit(const CommonScene* screen, bool videoPays) {
     balance_ = balance;
 }
 
-std::vector<int> Ledger::possibleCharges(const CommonScene* screen) {
+std::vector<int> Ledger::possibleCharges(const CommonScene& screen) {
     std::vector<int> charges{0};
-    const bool areFree = screen && screen->tutorial;
+    const bool areFree = screen.tutorial != nullptr;
     hints_.resize(GameData::wordsToFind.size());
     for (auto before = hints_.begin(); const Word& word : GameData::wordsToFind) {
         const int letters = word.hintCount - before->letters;

@@ -16,13 +16,13 @@ public:
     Ledger();
 
     /// Call it before each step. `videoPays` tells how a video that has just ended was to end.
-    void audit(const CommonScene* screen, bool videoPays);
+    void audit(const CommonScene& screen, bool videoPays);
     /// Coins that have been earned and not yet paid.
     int owed() const { return owed_; }
 
 private:
     /// What the hint that was given since the last audit may have cost.
-    std::vector<int> possibleCharges(const CommonScene* screen);
+    std::vector<int> possibleCharges(const CommonScene& screen);
     void notePackBonus();
     void noteDailyReward();
     void noteVideo(bool pays);

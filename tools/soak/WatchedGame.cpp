@@ -2,21 +2,42 @@
 
 #include "Workers.h"
 #include "engine/input/Input.h"
-#include "scenes/common/CommonScene.h"
+#include "board/Grid.h"
+#include "menus/levels/LevelView.h"
+#include "menus/side_menu/MainMenu.h"
+#include "scenes/play/GameScene.h"
+#include "teaching/tutorial/TutorialView.h"
 
 using namespace engine;
 
 namespace soak {
 namespace {
 
-constexpr int kMostFramesWithoutInput = 15 * 60;
+/// A state in which the player has to wait, and that must therefore pass.
+struct Wait {
+    const char* complaint;
+    int mostSeconds;
+    bool (*lasts)(const CommonScene& screen);
+};
+
+bool isBoardDeaf(const CommonScene& screen) {
+    const auto* play = dynamic_cast<const GameScene*>(&screen);
+    return play && play->isPlaying() && !play->tutorial && !play->grid->touchEnabled;
+}
+
+constexpr Wait kWaits[] = {
+    {"input has stayed off", 15, [](const CommonScene&) { return !input().isEnabled(); }},
+    {"the board takes no swipes", 2, isBoardDeaf},
+    {"the level lists stay busy", 5, [](const CommonScene& screen) { return screen.levelView && screen.levelView->isBusy(); }},
+    {"the side menu stays busy", 15, [](const CommonScene& screen) { return screen.mainMenu && !screen.mainMenu->isAtRest(); }},
+};
 
 } // namespace
 
 void WatchedGame::start() {
     launch();
     ledger_.emplace();
-    framesWithoutInput_ = 0;
+    framesWaited_.assign(std::size(kWaits), 0);
 }
 
 void WatchedGame::setVideo(desktop::Sandbox::Video video) {
@@ -40,10 +61,13 @@ CommonScene* WatchedGame::screen() const {
 void WatchedGame::beforeStep() {
     GameHarness::beforeStep();
     ++frames_;
-    ledger_->audit(screen(), videosPay_);
-    framesWithoutInput_ = input().isEnabled() ? 0 : framesWithoutInput_ + 1;
-    if (framesWithoutInput_ > kMostFramesWithoutInput)
-        throw std::runtime_error("input has been off for 15 s");
+    const CommonScene& root = *screen();
+    ledger_->audit(root, videosPay_);
+    for (auto waited = framesWaited_.begin(); const Wait& wait : kWaits) {
+        *waited = wait.lasts(root) ? *waited + 1 : 0;
+        if (*waited++ > wait.mostSeconds * kFramesPerSecond)
+            throw std::runtime_error(wait.complaint);
+    }
 }
 
 } // namespace soak

@@ -10,12 +10,14 @@ namespace soak {
 inline constexpr std::array kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
 inline constexpr int kPackCount = 26;
 inline constexpr int kLevelCount = 440;
+inline constexpr int kFramesPerSecond = 60;
 inline constexpr std::int64_t kDay = 86'400;
 inline constexpr const char* kBalanceKey = "key_hint_count";
 /// Few pixels are quick to draw, and the layout depends only on the screen's shape.
 inline constexpr engine::Size kSmallPhone{135, 240};
 
-/// The game under watch: a step throws when input has been off for too long or the balance has moved without a cause.
+/// The game under watch: a step throws when the player has been kept waiting for too long, or the balance
+/// has moved without a cause.
 class WatchedGame : public GameHarness {
 public:
     using GameHarness::GameHarness;
@@ -40,7 +42,7 @@ private:
     std::optional<Ledger> ledger_;
     bool videosPay_ = true;
     long frames_ = 0;
-    int framesWithoutInput_ = 0;
+    std::vector<int> framesWaited_;
 };
 
 } // namespace soak
