@@ -46,13 +46,15 @@ bool isBare(const WatchedGame& game) {
 
 void settle(WatchedGame& game) {
     game.sandbox().setPayment(desktop::Sandbox::Payment::Succeeds);
-    require(game.runUntil([] { return !IAP_Node::isPurchaseRunning() && !RewardVideoNode::videoRunning; }),
-            "a payment or a video never ends");
-    for (int tries = 0; tries == 0 || !isBare(game) || !input().isEnabled(); ++tries) {
-        require(tries < 10, "the screen doesn't come to rest");
+    for (int tries = 0; tries < 10; ++tries) {
         pressBackUntil(game, "a bare screen", [&] { return isBare(game); });
+        const int balance = HintManager::getRemaining();
         game.run(kSettlingSeconds);
+        if (isBare(game) && input().isEnabled() && HintManager::getRemaining() == balance &&
+            !IAP_Node::isPurchaseRunning() && !RewardVideoNode::videoRunning)
+            return;
     }
+    throw std::runtime_error("the screen doesn't come to rest");
 }
 
 void checkBoard(const Grid& grid) {

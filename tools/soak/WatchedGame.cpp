@@ -1,8 +1,8 @@
 #include "WatchedGame.h"
 
 #include "Workers.h"
-#include "engine/input/Input.h"
 #include "board/Grid.h"
+#include "engine/input/Input.h"
 #include "menus/levels/LevelView.h"
 #include "menus/side_menu/MainMenu.h"
 #include "scenes/play/GameScene.h"
@@ -28,8 +28,10 @@ bool isBoardDeaf(const CommonScene& screen) {
 constexpr Wait kWaits[] = {
     {"input has stayed off", 15, [](const CommonScene&) { return !input().isEnabled(); }},
     {"the board takes no swipes", 2, isBoardDeaf},
-    {"the level lists stay busy", 5, [](const CommonScene& screen) { return screen.levelView && screen.levelView->isBusy(); }},
-    {"the side menu stays busy", 15, [](const CommonScene& screen) { return screen.mainMenu && !screen.mainMenu->isAtRest(); }},
+    {"the level lists stay busy", 5,
+     [](const CommonScene& screen) { return screen.levelView && screen.levelView->isBusy(); }},
+    {"the side menu stays busy", 15,
+     [](const CommonScene& screen) { return screen.mainMenu && !screen.mainMenu->isAtRest(); }},
 };
 
 } // namespace

@@ -19,8 +19,10 @@ fs::path quickScratch() {
 } // namespace
 
 /// Fresh pages are what the sanitizer spends most of its time on, so it is to reuse memory sooner and keep it.
+/// GCC 12's leak search can crash over the thread-local storage of a loaded driver, unless it leaves that alone.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:malloc_context_size=12";
+    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:malloc_context_size=12:intercept_tls_get_addr="
+           "0";
 }
 
 int main(int argc, char** argv) {
