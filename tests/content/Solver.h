@@ -25,7 +25,7 @@ public:
     Stacks after(const Swipe& swipe) const;
     bool isEmpty() const;
 
-    auto operator<=>(const Stacks&) const = default;
+    auto operator<=>(const Stacks&) const = default; // NOLINT(modernize-use-nullptr): it sees the implied "< 0"
 
 private:
     std::vector<Place> placesOf(char32_t letter) const;

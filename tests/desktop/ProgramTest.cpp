@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <future>
 
 namespace fs = std::filesystem;

@@ -34,8 +34,8 @@ protected:
     }
 
     bool onLaunch() override { return true; }
-    void onEnterBackground() override { heard.push_back("background"); }
-    void onEnterForeground() override { heard.push_back("foreground"); }
+    void onEnterBackground() override { heard.emplace_back("background"); }
+    void onEnterForeground() override { heard.emplace_back("foreground"); }
     SurfaceFormat surfaceFormat() const override { return {}; }
 
     static void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {

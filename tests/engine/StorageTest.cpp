@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;

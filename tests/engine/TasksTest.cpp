@@ -49,9 +49,9 @@ TEST(Tasks, ABusyQueueHoldsUpNoOtherAndItsWaitingTasksCanBeDropped) {
         started.count_down();
         release.wait();
     };
-    tasks.run(Queue::Texture, block, [&] { completed.push_back("running"); });
-    tasks.run(Queue::Texture, {}, [&] { completed.push_back("queued"); });
-    tasks.run(Queue::Network, {}, [&] { completed.push_back("other queue"); });
+    tasks.run(Queue::Texture, block, [&] { completed.emplace_back("running"); });
+    tasks.run(Queue::Texture, {}, [&] { completed.emplace_back("queued"); });
+    tasks.run(Queue::Network, {}, [&] { completed.emplace_back("other queue"); });
     started.wait();
 
     const auto now = std::chrono::steady_clock::now();

@@ -20,7 +20,6 @@
 #include <algorithm>
 
 using namespace engine;
-using following::awaitHand;
 using following::followHand;
 
 namespace {

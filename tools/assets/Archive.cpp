@@ -40,7 +40,7 @@ void Archive::add(const std::string& name, std::string content) {
         throw std::runtime_error("two sources make " + name);
 }
 
-void Archive::add(Archive other) {
+void Archive::add(Archive&& other) {
     for (auto& [name, content] : other.entries_)
         add(name, std::move(content));
 }

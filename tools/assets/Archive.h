@@ -11,7 +11,7 @@ class Archive {
 public:
     /// Throws if `name` is taken.
     void add(const std::string& name, std::string content);
-    void add(Archive other);
+    void add(Archive&& other);
 
     const std::map<std::string, std::string>& entries() const { return entries_; }
 

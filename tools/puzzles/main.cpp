@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Makes Quillora's puzzles and writes them, with the game's texts, as a database script.");
     std::string assets;
     std::string output;
@@ -16,16 +16,14 @@ int main(int argc, char** argv) {
     app.add_option("script", output, "The SQL file to write")->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const auto editions = puzzles::Edition::makeAll(assets);
-        const std::string script = puzzles::writeScript(editions);
-        if (!(std::ofstream(output, std::ios::binary) << script << std::flush))
-            throw std::runtime_error(output + ": cannot be written");
-        for (const auto& edition : editions)
-            std::cout << edition.summary() << '\n';
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    const auto editions = puzzles::Edition::makeAll(assets);
+    const std::string script = puzzles::writeScript(editions);
+    if (!(std::ofstream(output, std::ios::binary) << script << std::flush))
+        throw std::runtime_error(output + ": cannot be written");
+    for (const auto& edition : editions)
+        std::cout << edition.summary() << '\n';
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

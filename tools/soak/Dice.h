@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <random>
+#include <stdexcept>
 
 namespace soak {
 
@@ -17,6 +18,8 @@ public:
     float share() { return static_cast<float>(between(0, 1000)) / 1000; }
     template <class Range>
     auto among(const Range& range) {
+        if (std::empty(range))
+            throw std::logic_error("nothing to choose from");
         return std::data(range)[between(0, static_cast<int>(std::size(range)) - 1)];
     }
     template <class T>

@@ -15,6 +15,7 @@
 #include "teaching/tutorial/TutorialView.h"
 
 #include <algorithm>
+#include <span>
 
 using namespace engine;
 using desktop::Sandbox;
@@ -44,7 +45,7 @@ Vec2 Monkey::aimedPoint() {
         first = std::ranges::find(nodes_, dynamic_cast<Node*>(overlays.back()));
 
     std::vector<Vec2> targets;
-    for (const Node* node : std::ranges::subrange(first, nodes_.end()))
+    for (const Node* node : std::span(first, nodes_.end()))
         if (const auto* widget = dynamic_cast<const Widget*>(node); widget && widget->isTouchEnabled())
             if (const Vec2 middle = widget->worldBounds().centre(); Rect::of(visibleSize()).contains(middle))
                 targets.push_back(middle);

@@ -18,14 +18,7 @@ fs::path quickScratch() {
 
 } // namespace
 
-/// Fresh pages are what the sanitizer spends most of its time on, so it is to reuse memory sooner and keep it.
-/// GCC 12's leak search can crash over the thread-local storage of a loaded driver, unless it leaves that alone.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:malloc_context_size=12:intercept_tls_get_addr="
-           "0";
-}
-
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Workers workers{std::max(std::thread::hardware_concurrency(), 1u), quickScratch()};
     std::vector<std::string> languages(kLanguages.begin(), kLanguages.end());
     int levelCount = kLevelCount;
@@ -55,13 +48,11 @@ int main(int argc, char** argv) {
 
     // Each core has a process already, so Mesa's software renderer needs no threads of its own.
     setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
-    try {
-        const bool passed = *levels   ? playEveryLevel(workers, languages, levelCount)
-                            : *monkey ? unleashMonkeys(workers, plan)
-                                      : killGames({workers.count, fs::temp_directory_path()}, killCount, killSeed);
-        return passed ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "quillora-soak: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const bool passed = *levels   ? playEveryLevel(workers, languages, levelCount)
+                        : *monkey ? unleashMonkeys(workers, plan)
+                                  : killGames({workers.count, fs::temp_directory_path()}, killCount, killSeed);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "quillora-soak: %s\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -174,7 +174,8 @@ void Settings::flush() {
         state_->save();
     state_->syncWanted = true;
     if (!state_->syncer.joinable())
-        state_->syncer = std::jthread([state = state_.get()](std::stop_token stop) { state->syncOnRequest(stop); });
+        state_->syncer =
+            std::jthread([state = state_.get()](const std::stop_token& stop) { state->syncOnRequest(stop); });
     state_->wake.notify_one();
 }
 

@@ -17,7 +17,7 @@ public:
     static Accordion* create(const std::vector<AccordionContent>& contents, engine::Size size, float titleHeight) {
         return engine::make<Accordion>(contents, size, titleHeight);
     }
-    bool init(const std::vector<AccordionContent>& contents, engine::Size size, float titleHeight);
+    bool init(const std::vector<AccordionContent>& contents, engine::Size size, float rowHeight);
 
     /// Unfolds the title's answer, or folds it when it is open. Ignored while the entries move.
     void onTitleClick(AccordionTitle* title);

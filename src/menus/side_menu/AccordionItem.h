@@ -20,7 +20,7 @@ public:
                                  engine::Size room, const AccordionTitle::Callback& onTap, bool isLast) {
         return engine::make<AccordionItem>(titleHeight, question, answer, index, room, onTap, isLast);
     }
-    bool init(float titleHeight, const std::string& question, const std::string& answerText, int index,
+    bool init(float titleHeight, const std::string& question, const std::string& answerText, int entry,
               engine::Size room, const AccordionTitle::Callback& onTap, bool isLast);
 
     void setSelected(bool on);

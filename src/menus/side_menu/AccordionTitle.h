@@ -15,7 +15,7 @@ public:
                                   bool bottomLine) {
         return engine::make<AccordionTitle>(text, index, size, onTap, bottomLine);
     }
-    bool init(const std::string& text, int index, engine::Size size, const Callback& onTap, bool bottomLine);
+    bool init(const std::string& text, int entry, engine::Size size, const Callback& onTap, bool bottomLine);
 
     /// Shows a minus or a plus.
     void setSelected(bool on);

@@ -16,7 +16,7 @@ public:
     static HelpCenter* create(const std::string& json, engine::Size size, float titleHeight) {
         return engine::make<HelpCenter>(json, size, titleHeight);
     }
-    bool init(const std::string& json, engine::Size size, float titleHeight);
+    bool init(const std::string& json, engine::Size size, float rowHeight);
 
     void onTitleClick(AccordionTitle* section);
     void gotoHelpTitles();

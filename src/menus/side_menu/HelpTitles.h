@@ -10,7 +10,7 @@ public:
         return engine::make<HelpTitles>(titles, size, onTap, titleHeight);
     }
     bool init(const std::vector<std::string>& titles, engine::Size size, const AccordionTitle::Callback& onTap,
-              float titleHeight);
+              float rowHeight);
 
 private:
     AccordionTitle* createTitle(const std::string& text, int index, bool isLast) const;

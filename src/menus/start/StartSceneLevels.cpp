@@ -10,7 +10,6 @@
 #include "teaching/tutorial/TutorialViewStartScene.h"
 
 #include <algorithm>
-#include <ranges>
 
 using namespace engine;
 
@@ -144,9 +143,10 @@ void StartScene::closeLevelSelection() {
 }
 
 float StartScene::dropPackRows() {
-    const std::vector<ListItem*> rows = levelView->mainList->liveItems();
+    std::vector<ListItem*> rows = levelView->mainList->liveItems();
+    std::ranges::reverse(rows);
     float wait = -kRowStagger;
-    for (ListItem* row : rows | std::views::reverse) {
+    for (ListItem* row : rows) {
         wait += kRowStagger;
         row->run(sequence(delay(wait),
                           together(fadeOut(kRowTime, kEase), moveBy(kRowTime, {0, -row->height() / 2}, kEase))));

@@ -111,7 +111,7 @@ protected:
     /// `turn` is the direction, as a share of a full turn anticlockwise from the right.
     void releaseHand(float turn, float distance, Next next, bool fadeOut);
     /// Flies the pressed tiles into a word's slots.
-    void sendLettersDown(Next next, int wordIndex);
+    void sendLettersDown(const Next& next, int wordIndex);
     /// The same to `lift` slot edges above them.
     void flyLetters(int wordIndex, float lift, engine::Ease ease, const Next& next);
     /// The two upper tiles of the middle column fall by one cell.

@@ -70,7 +70,7 @@ void Page5::reset() {
     anim_12();
 }
 
-void Page5::pressButton(Button* button, float wait, Next next) {
+void Page5::pressButton(Button* button, float wait, const Next& next) {
     hand->run(sequence(moveTo(stepDuration, button->position()), delay(wait), proceed([=, this] {
                            button->setScale(pressedButtonScale);
                            setHandPressed(true);

@@ -28,7 +28,7 @@ private:
     /// `across` is a share of the page's width.
     engine::Button* addButton(int text, unsigned cost, float across);
     /// Moves the hand to a button and presses it after `wait` seconds there.
-    void pressButton(engine::Button* button, float wait, Next next);
+    void pressButton(engine::Button* button, float wait, const Next& next);
     void releaseButton(engine::Button* button) const;
 
     /// A letter that pops up over its slot after `wait` seconds.

@@ -78,7 +78,7 @@ void Page::releaseHand(float turn, float distance, Next next, bool fadeOut) {
     hand->run(sequence(fadeOut ? together(leave, engine::fadeOut(seconds)) : leave, proceed(std::move(next))));
 }
 
-void Page::sendLettersDown(Next next, int wordIndex) {
+void Page::sendLettersDown(const Next& next, int wordIndex) {
     flyLetters(wordIndex, 0, Ease::QuintOut, next);
 }
 
