@@ -1,5 +1,7 @@
 #include "Jvm.h"
 
+#include "platform/ObjCalls.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
@@ -58,6 +60,12 @@ Jvm::Jvm(const std::string& classPath) {
     takeComplaints(); // Such as its note that it has picked up options from the environment.
     class_ = env_->FindClass("com/Tandrel/ObjCalls");
     throwIfFailed("loading the class");
+}
+
+Jvm::~Jvm() {
+    // Left running, its threads would read its own statics while the process destroys them.
+    ObjCalls::connect(nullptr);
+    vm_->DestroyJavaVM();
 }
 
 void Jvm::reload() {

@@ -5,10 +5,11 @@
 #include <string>
 
 /// A real JVM inside the test's process, with its JNI checks on, whose com.Tandrel.ObjCalls has loaded libquillora.so.
-/// A process can start only one, and it stays until the end.
+/// A process can start only one.
 class Jvm {
 public:
     explicit Jvm(const std::string& classPath);
+    ~Jvm();
 
     /// Has the library connect again, which gives the bridge a fresh state.
     void reload();
