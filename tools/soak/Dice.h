@@ -18,9 +18,10 @@ public:
     float share() { return static_cast<float>(between(0, 1000)) / 1000; }
     template <class Range>
     auto among(const Range& range) {
-        if (std::empty(range))
+        const std::size_t count = std::size(range);
+        if (count == 0)
             throw std::logic_error("nothing to choose from");
-        return std::data(range)[between(0, static_cast<int>(std::size(range)) - 1)];
+        return std::data(range)[generator_() % count];
     }
     template <class T>
     T among(std::initializer_list<T> values) {
