@@ -7,6 +7,8 @@
 #include "core/SoundManager.h"
 #include "scenes/top_panel/TopPanel.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace playing;
 using testing::Contains;
@@ -47,6 +49,31 @@ TEST_F(WordRoadTest, ARightWordFliesToItsSlotsIsStoredAndLetsTheBoardFall) {
     EXPECT_EQ(title(), "Clue UP");
     EXPECT_EQ(play()->undoBtn->titleText(), "1");
     EXPECT_FALSE(play()->undoBtn->isUpdating());
+}
+
+TEST_F(WordRoadTest, TilesThatHaveLeftFlyAboveThoseThatWait) {
+    const Grid* grid = open()->grid;
+    const std::vector<LetterButton*> word = {grid->tileAt(1, 1), grid->tileAt(2, 1), grid->tileAt(2, 0),
+                                             grid->tileAt(1, 0)};
+    const auto hasLeft = [](const LetterButton* tile) { return (tile->position() - tile->homePosition).length() > 0; };
+    const auto drawnAt = [grid](const LetterButton* tile) {
+        return std::ranges::find(grid->children(), tile, [](const Ref<Node>& child) { return child.get(); }) -
+               grid->children().begin();
+    };
+    swipe(*this, {{1, 1}, {2, 1}, {2, 0}, {1, 0}});
+
+    // The tiles leave 0.1 s apart; half-way between two departures it is plain which have left.
+    constexpr float kStagger = 0.1f;
+    run(kStagger / 2);
+    for (std::size_t departed = 1; departed < word.size(); ++departed, run(kStagger)) {
+        for (std::size_t flying = 0; flying < departed; ++flying)
+            for (std::size_t waiting = departed; waiting < word.size(); ++waiting) {
+                SCOPED_TRACE(word[flying]->letter + " has left, " + word[waiting]->letter + " waits");
+                ASSERT_TRUE(hasLeft(word[flying]));
+                ASSERT_FALSE(hasLeft(word[waiting]));
+                EXPECT_GT(drawnAt(word[flying]), drawnAt(word[waiting]));
+            }
+    }
 }
 
 TEST_F(WordRoadTest, AWrongWordChangesNothingAndPlayGoesOn) {

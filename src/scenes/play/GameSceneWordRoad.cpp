@@ -145,7 +145,10 @@ void GameScene::animateCorrectAnswer() {
         // The slot's size at rest: it may be popping up with a hint just now.
         LetterBox* box = wordBoxes->letterBox(GameData::lastFoundWordIndex, letter);
         const bool isLast = letter + 1 == word.foundTiles.size();
+        // Each tile rises again as it leaves, so that it flies above the tiles that still wait and above those
+        // that left before it; rising only once, they would draw in the word's order and cover the first ones.
         tile->run(sequence(delay(static_cast<float>(letter) * kTileStagger),
+                           call([tile] { tile->setZOrder(kFlyingTileZ); }),
                            together(moveTo(kFlightTime, box->positionIn(grid), Ease::SineIn),
                                     resizeTo(kFlightTime, box->size(), Ease::SineIn)),
                            call([=, this] { land(tile, box, isLast); })));
