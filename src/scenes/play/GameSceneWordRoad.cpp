@@ -25,6 +25,7 @@ constexpr float kPauseAfterLanding = 0.1f;
 constexpr float kCollapseDelay = 0.7f;
 constexpr float kStarTime = 1.3f;
 constexpr int kFlyingTileZ = 100;
+constexpr int kLandedTileZ = kFlyingTileZ - 1;
 
 Word& lastFoundWord() {
     return GameData::wordsToFind[GameData::lastFoundWordIndex];
@@ -135,9 +136,12 @@ void GameScene::animateCorrectAnswer() {
     word.stillToFind = false;
     word.foundTiles = grid->selectedTiles();
 
+    // Of one z the latest arrival draws on top, so they rise from the last letter to the first: each tile then flies
+    // above those that leave after it, which would otherwise cut its letter as it passes them.
+    for (auto tile = word.foundTiles.rbegin(); tile != word.foundTiles.rend(); ++tile)
+        (*tile)->setZOrder(kFlyingTileZ);
     for (std::size_t letter = 0; letter < word.foundTiles.size(); ++letter) {
         LetterButton* tile = word.foundTiles[letter];
-        tile->setZOrder(kFlyingTileZ);
         tile->rowHistory.push_back(tile->row);
         tile->solved = true;
         grid->tileData[tile->column][tile->row].occupied = false;
@@ -145,10 +149,7 @@ void GameScene::animateCorrectAnswer() {
         // The slot's size at rest: it may be popping up with a hint just now.
         LetterBox* box = wordBoxes->letterBox(GameData::lastFoundWordIndex, letter);
         const bool isLast = letter + 1 == word.foundTiles.size();
-        // Each tile rises again as it leaves, so that it flies above the tiles that still wait and above those
-        // that left before it; rising only once, they would draw in the word's order and cover the first ones.
         tile->run(sequence(delay(static_cast<float>(letter) * kTileStagger),
-                           call([tile] { tile->setZOrder(kFlyingTileZ); }),
                            together(moveTo(kFlightTime, box->positionIn(grid), Ease::SineIn),
                                     resizeTo(kFlightTime, box->size(), Ease::SineIn)),
                            call([=, this] { land(tile, box, isLast); })));
@@ -159,6 +160,8 @@ void GameScene::animateCorrectAnswer() {
 }
 
 void GameScene::land(LetterButton* tile, LetterBox* box, bool isLast) {
+    // Its pop reaches over the next slot, where the next tile is about to land.
+    tile->setZOrder(kLandedTileZ);
     tile->setSolvedFontSize();
     tile->setBg(LetterButton::kSlotFrame);
     if (LetterButton* hint = box->getHintLB())
