@@ -7,6 +7,8 @@
 #include "core/SoundManager.h"
 #include "scenes/top_panel/TopPanel.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace playing;
 using testing::Contains;
@@ -47,6 +49,39 @@ TEST_F(WordRoadTest, ARightWordFliesToItsSlotsIsStoredAndLetsTheBoardFall) {
     EXPECT_EQ(title(), "Clue UP");
     EXPECT_EQ(play()->undoBtn->titleText(), "1");
     EXPECT_FALSE(play()->undoBtn->isUpdating());
+}
+
+TEST_F(WordRoadTest, EachFoundTileFliesAboveThoseThatLeaveAfterItAndLandsBeneathThem) {
+    const Grid* grid = open()->grid;
+    const std::vector<LetterButton*> word = {grid->tileAt(1, 1), grid->tileAt(2, 1), grid->tileAt(2, 0),
+                                             grid->tileAt(1, 0)};
+    const auto drawnAt = [grid](const LetterButton* tile) {
+        return std::ranges::find(grid->children(), tile, [](const Ref<Node>& child) { return child.get(); }) -
+               grid->children().begin();
+    };
+    const auto hasLanded = [](const LetterButton* tile) {
+        return tile->background->shownImage() == LetterButton::kSlotFrame;
+    };
+    swipe(*this, {{1, 1}, {2, 1}, {2, 0}, {1, 0}});
+
+    // Frame by frame, from the swipe until the last tile lands: a tile that is on its way (waiting or flying) is
+    // drawn above each later one that is too, and every tile that has landed is drawn beneath them all.
+    int landings = 0;
+    for (int frame = 0; frame < 60 && !hasLanded(word.back()); ++frame, step()) {
+        for (std::size_t first = 0; first < word.size(); ++first)
+            for (std::size_t later = first + 1; later < word.size(); ++later) {
+                SCOPED_TRACE("frame " + std::to_string(frame) + ": " + word[first]->letter + " and " +
+                             word[later]->letter);
+                ASSERT_FALSE(hasLanded(word[later]) && !hasLanded(word[first]));
+                if (hasLanded(word[first]) == hasLanded(word[later]))
+                    EXPECT_EQ(drawnAt(word[first]) > drawnAt(word[later]), !hasLanded(word[first]));
+                else
+                    EXPECT_LT(drawnAt(word[first]), drawnAt(word[later]));
+                landings += hasLanded(word[first]) ? 1 : 0;
+            }
+    }
+    EXPECT_TRUE(hasLanded(word.back()));
+    EXPECT_GT(landings, 0);
 }
 
 TEST_F(WordRoadTest, AWrongWordChangesNothingAndPlayGoesOn) {

@@ -25,6 +25,7 @@ constexpr float kPauseAfterLanding = 0.1f;
 constexpr float kCollapseDelay = 0.7f;
 constexpr float kStarTime = 1.3f;
 constexpr int kFlyingTileZ = 100;
+constexpr int kLandedTileZ = kFlyingTileZ - 1;
 
 Word& lastFoundWord() {
     return GameData::wordsToFind[GameData::lastFoundWordIndex];
@@ -143,9 +144,12 @@ void GameScene::animateCorrectAnswer() {
     word.stillToFind = false;
     word.foundTiles = grid->selectedTiles();
 
+    // Of one z the latest arrival draws on top, so they rise from the last letter to the first: each tile then flies
+    // above those that leave after it, which would otherwise cut its letter as it passes them.
+    for (auto tile = word.foundTiles.rbegin(); tile != word.foundTiles.rend(); ++tile)
+        (*tile)->setZOrder(kFlyingTileZ);
     for (std::size_t letter = 0; letter < word.foundTiles.size(); ++letter) {
         LetterButton* tile = word.foundTiles[letter];
-        tile->setZOrder(kFlyingTileZ);
         tile->rowHistory.push_back(tile->row);
         tile->solved = true;
         grid->tileData[tile->column][tile->row].occupied = false;
@@ -164,6 +168,8 @@ void GameScene::animateCorrectAnswer() {
 }
 
 void GameScene::land(LetterButton* tile, LetterBox* box, bool isLast) {
+    // Its pop reaches over the next slot, where the next tile is about to land.
+    tile->setZOrder(kLandedTileZ);
     tile->setSolvedFontSize();
     tile->setBg(LetterButton::kSlotFrame);
     if (LetterButton* hint = box->getHintLB())

@@ -127,7 +127,8 @@ Node* TutorialViewGameScene::createToolTip(const std::string& text, float maxWid
 
     Layout* box = Layout::create({label->width() + 2 * margin, label->height() + 2 * margin});
     box->setCascadeOpacity(true);
-    box->setBackgroundColor(color);
+    box->setBackgroundPicture(sheetFrame("tooltip_box.png"));
+    box->setBackgroundPictureColor(color);
     label->setPosition({margin, box->height() / 2});
     box->addChild(label);
     return box;
