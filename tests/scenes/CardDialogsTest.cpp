@@ -194,8 +194,9 @@ TEST_F(CardDialogsTest, NothingCutsTheDailyRewardsOpeningOrItsCoinsShort) {
         EXPECT_GE(secondsOff(), 1.7f);
         EXPECT_EQ(takeEarnings(), overTheBoard ? 3 : 1);
         EXPECT_TRUE(isClear());
-        if (overTheBoard)
+        if (overTheBoard) {
             EXPECT_TRUE(playing::takesSwipes(*this));
+        }
     }
 }
 
