@@ -4,6 +4,7 @@
 #include "board/UndoButton.h"
 #include "board/WordBoxes.h"
 #include "core/SpriteBlur.h"
+#include "core/Text.h"
 #include "engine/render/Pictures.h"
 #include "scenes/common/CommonScene.h"
 #include "scenes/dialogs/DialogCloseButton.h"
@@ -69,6 +70,19 @@ bool showsAllWords(const Page* page, int index) {
             return false;
     }
     return true;
+}
+
+/// The pictures and texts of a node and of all below it, wherever they are.
+std::multiset<std::string> picturesAndTexts(const Node* node) {
+    std::multiset<std::string> found;
+    std::vector<const Node*> nodes{node};
+    std::ranges::copy(allBelow<Node>(node), std::back_inserter(nodes));
+    for (const Node* each : nodes) {
+        for (const std::string& shown : {each->shownImage(), each->shownText()})
+            if (!shown.empty())
+                found.insert(shown);
+    }
+    return found;
 }
 
 class HowToPlayTest : public GameTest {
@@ -215,6 +229,44 @@ TEST_F(HowToPlayTest, TheExamplesSpellTheirWordsInEveryLanguage) {
         });
         EXPECT_THAT(unfinished, IsEmpty()) << "language " << id;
     }
+}
+
+TEST_F(HowToPlayTest, TheLastPageShowsTheFootersHintButtonsEachBesideItsText) {
+    const GameScene* play = playing::openLevel(*this, 1, 1);
+    const struct {
+        const Button* footerButton;
+        int explanation;
+    } legends[]{{play->singleHintBtn, Text::kLessonHintOneLetter},
+                {play->multipleHintBtn, Text::kLessonHintWholeWord},
+                {play->revealWordAndLocBtn, Text::kLessonHintWordAndPlace}};
+    open();
+    const Page* page = turnTo(5);
+    run(1);
+    std::vector<Button*> buttons = allBelow<Button>(page);
+    ASSERT_EQ(buttons.size(), std::size(legends));
+    std::ranges::sort(buttons, std::greater{}, [](const Button* button) { return button->worldPosition().y; });
+
+    const Rect pageBounds = page->worldBounds();
+    std::vector<Rect> lines;
+    for (std::size_t line = 0; line < buttons.size(); ++line) {
+        SCOPED_TRACE(line);
+        const Rect button = buttons[line]->worldBounds();
+        EXPECT_EQ(picturesAndTexts(buttons[line]), picturesAndTexts(legends[line].footerButton));
+        const Node* text = findLabel(legends[line].explanation);
+        ASSERT_TRUE(text);
+        const Rect beside = text->worldBounds();
+        EXPECT_GT(beside.x, button.right());
+        EXPECT_NEAR(beside.centre().y, button.centre().y, 0.5f);
+        EXPECT_LT(beside.right(), pageBounds.right());
+        lines.push_back(buttons[line]->parent()->worldBounds());
+    }
+    // Above, between and below the lines, the spare height is shared out evenly.
+    const Rect box = buttons.front()->parent()->parent()->worldBounds();
+    const float gap = box.top() - lines[0].top();
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(lines[0].y - lines[1].top(), gap, 0.5f);
+    EXPECT_NEAR(lines[1].y - lines[2].top(), gap, 0.5f);
+    EXPECT_NEAR(lines[2].y - box.y, gap, 0.5f);
 }
 
 TEST_F(HowToPlayTest, TheWrongWordIsRedOnlyWhileItIsCrossedOut) {
