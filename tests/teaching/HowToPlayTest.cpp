@@ -30,17 +30,6 @@ namespace {
 constexpr int kLessons = 5;
 constexpr std::array<float, kLessons> kCycleSeconds{3.6f, 9.4f, 9.2f, 15.0f, 7.7f};
 
-template <class T>
-std::vector<T*> allBelow(const Node* node) {
-    std::vector<T*> found;
-    for (Node* child : node->children()) {
-        if (auto* match = dynamic_cast<T*>(child))
-            found.push_back(match);
-        std::ranges::copy(allBelow<T>(child), std::back_inserter(found));
-    }
-    return found;
-}
-
 /// The letters that lie on a word's slots.
 std::string slotText(const Page* page, std::size_t word) {
     std::string text;
@@ -70,19 +59,6 @@ bool showsAllWords(const Page* page, int index) {
             return false;
     }
     return true;
-}
-
-/// The pictures and texts of a node and of all below it, wherever they are.
-std::multiset<std::string> picturesAndTexts(const Node* node) {
-    std::multiset<std::string> found;
-    std::vector<const Node*> nodes{node};
-    std::ranges::copy(allBelow<Node>(node), std::back_inserter(nodes));
-    for (const Node* each : nodes) {
-        for (const std::string& shown : {each->shownImage(), each->shownText()})
-            if (!shown.empty())
-                found.insert(shown);
-    }
-    return found;
 }
 
 class HowToPlayTest : public GameTest {
