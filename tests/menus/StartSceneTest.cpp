@@ -11,12 +11,15 @@
 #include "engine/text/Label.h"
 #include "menus/levels/LevelView.h"
 #include "menus/levels/SubListItem.h"
+#include "platform/JavaMethods.h"
 #include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
+#include "support/Following.h"
 #include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
+#include "teaching/tutorial/TutorialView.h"
 
 #include <random>
 
@@ -247,6 +250,28 @@ TEST_F(StartSceneTest, AFinishedGameOpensOnAValidPackWithNothingPulsing) {
     ASSERT_TRUE(openLevelSelection(*this));
     EXPECT_THAT(pulsingRows(view()->mainList), testing::IsEmpty());
     EXPECT_TRUE(packCard(GameData::mainListData.size() - 1));
+}
+
+TEST_F(StartSceneTest, AsksForAReviewAtEveryBuildOnceTheTutorialHasBeenSeen) {
+    const auto reviews = [this] { return sandbox().timesCalled(java::kRequestReview.name); };
+    Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_TRUE(following::tutorial(*this));
+    back(); // skips the tutorial, which counts as seen
+    ASSERT_TRUE(runUntil([this] { return !following::tutorial(*this) && input().isEnabled(); }));
+    ASSERT_TRUE(TutorialView::wasTutorialViewed());
+    EXPECT_EQ(reviews(), 0) << "not on the first launch";
+
+    shutDown();
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_EQ(reviews(), 1);
+    ASSERT_TRUE(enterLevel(*this));
+    leavePlay();
+    EXPECT_EQ(reviews(), 1) << "coming back from play builds nothing";
+    ASSERT_TRUE(startLevel(*this, 0));
+    GameScene::changedLanguage = true;
+    leavePlay();
+    EXPECT_EQ(reviews(), 2) << "a change of language rebuilds the screen";
 }
 
 TEST_F(StartSceneTest, ARebuildStartsCleanAndDoesNotPayTheRewardAgain) {
