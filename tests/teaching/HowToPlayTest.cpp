@@ -63,9 +63,10 @@ bool showsAllWords(const Page* page, int index) {
 
 class HowToPlayTest : public GameTest {
 protected:
-    HowToPlayTest() {
+    /// Not in the constructor, so that a test may choose its device first.
+    void SetUp() override {
         makeReturningPlayer();
-        launchToStartScreen();
+        ASSERT_TRUE(launchToStartScreen());
     }
 
     CommonScene* screen() const { return find<CommonScene>(); }
@@ -109,6 +110,20 @@ protected:
 };
 
 class LessonTest : public HowToPlayTest, public testing::WithParamInterface<int> {};
+
+struct Device {
+    const char* language;
+    Size screen;
+};
+
+/// The longest texts on the widest and on the narrowest screens.
+class HintLegendTest : public HowToPlayTest, public testing::WithParamInterface<Device> {
+protected:
+    HintLegendTest() {
+        options().language = GetParam().language;
+        options().screen = GetParam().screen;
+    }
+};
 
 } // namespace
 
@@ -207,7 +222,7 @@ TEST_F(HowToPlayTest, TheExamplesSpellTheirWordsInEveryLanguage) {
     }
 }
 
-TEST_F(HowToPlayTest, TheLastPageShowsTheFootersHintButtonsEachBesideItsText) {
+TEST_P(HintLegendTest, ShowsTheFootersButtonsEachBesideItsText) {
     const GameScene* play = playing::openLevel(*this, 1, 1);
     const struct {
         const Button* footerButton;
@@ -314,3 +329,6 @@ TEST_P(LessonTest, IsPutBackWheneverItIsTurnedAwayFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HowToPlay, LessonTest, testing::Range(0, kLessons));
+INSTANTIATE_TEST_SUITE_P(HowToPlay, HintLegendTest,
+                         testing::Values(Device{"en", kPhone}, Device{"de", kTablet}, Device{"ru", {384, 512}}),
+                         [](const auto& info) { return info.param.language; });
