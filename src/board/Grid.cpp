@@ -86,9 +86,12 @@ std::vector<LetterButton*> Grid::collapse() {
         }
     }
 
+    falling = !fallen.empty();
     const auto acceptTouches = [grid = Weak<Grid>(this)] {
-        if (grid)
+        if (grid) {
+            grid->falling = false;
             grid->touchEnabled = true;
+        }
     };
     for (LetterButton* tile : fallen) {
         const Action fall = moveTo(kFallTime, {tile->x(), cellCentre(tile->column, tile->row).y}, Ease::SineInOut);

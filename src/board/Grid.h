@@ -67,6 +67,8 @@ public:
 
     float tileSize = 0;
     bool touchEnabled = true;
+    /// The tiles of the last collapse are still on their way down.
+    bool falling = false;
     float gap = 0;
     std::vector<SelectionEntry> selection;
     /// By column and row. A slot that a tile has left goes on naming it: only `tileData` tells where tiles stand.

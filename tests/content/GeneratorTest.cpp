@@ -55,9 +55,10 @@ TEST(Generator, StopsAtABadTextFileWithFileAndLine) {
                     ThrowsMessage<ContentError>(StartsWith(mistake.message)));
 }
 
-TEST(Generator, KeepsUnwantedWordsOffTheBoards) {
+TEST(Generator, KeepsUnwantedWordsOffTheBoardsEitherWay) {
+    // TAE is no English word, but it turns up often, and so does EAT, which a board shows when it reads it backwards.
     std::ostringstream words;
-    words << std::ifstream(content::assetsFolder() / "words/en.txt").rdbuf() << "[!unwanted]\nERE\n";
+    words << std::ifstream(content::assetsFolder() / "words/en.txt").rdbuf() << "[!unwanted]\nTAE\n";
     const auto edition = Edition::make(kLocales[0], SourceFile("en.txt", words.str()),
                                        SourceFile::read(content::assetsFolder() / "texts/en.txt"));
     for (std::size_t pack = 0; pack < kPacks.size(); ++pack) {
@@ -68,7 +69,8 @@ TEST(Generator, KeepsUnwantedWordsOffTheBoards) {
                 rowsAndColumns[i / size] += level.grid[i];
                 rowsAndColumns[size + i % size] += level.grid[i];
             }
-            EXPECT_THAT(rowsAndColumns, testing::Each(testing::Not(testing::HasSubstr("ERE"))));
+            for (const std::string unwanted : {"TAE", "EAT"})
+                EXPECT_THAT(rowsAndColumns, testing::Each(testing::Not(testing::HasSubstr(unwanted)))) << level.grid;
         }
     }
 }

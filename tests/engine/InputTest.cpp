@@ -98,4 +98,27 @@ TEST_F(InputTest, KeysAndEventsObeyTheSwitch) {
     EXPECT_THAT(heard, ElementsAre("back", "news"));
 }
 
+TEST_F(InputTest, InputComesOnOnlyWhenTheLastHolderLetsGo) {
+    Node* dialog = add(Node::create());
+    Node* coins = add(Node::create());
+    input().holdOff(dialog);
+    input().holdOff(dialog);
+    input().setEnabled(false);
+    input().holdOff(coins);
+    const std::function<void()> steps[] = {
+        [] { input().setEnabled(true); },
+        [&] { input().letGo(dialog); },
+        [&] { coins->removeFromParent(); },
+    };
+    for (const auto& letGo : steps) {
+        EXPECT_FALSE(input().isEnabled());
+        letGo();
+    }
+    EXPECT_TRUE(input().isEnabled());
+
+    input().holdOff(dialog);
+    input().reset();
+    EXPECT_TRUE(input().isEnabled());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "CoinScreenTest.h"
+#include "menus/levels/LevelView.h"
 #include "platform/JavaMethods.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
@@ -162,6 +163,40 @@ TEST_F(CardDialogsTest, QuittingWithTheRewardInTheAirLosesNoCoin) {
     ASSERT_TRUE(launchToStartScreen());
     EXPECT_EQ(takeEarnings(), 3);
     EXPECT_TRUE(isClear());
+}
+
+TEST_F(CardDialogsTest, NothingCutsTheDailyRewardsOpeningOrItsCoinsShort) {
+    // The screen switches its own input on just after it has opened the dialog: on the start screen when it is
+    // built, and over the board when the level has arrived.
+    const auto secondsOff = [this] {
+        int frames = 0;
+        for (; !input().isEnabled() && frames < 600; ++frames)
+            step();
+        return static_cast<float>(frames) / 60;
+    };
+    for (const bool overTheBoard : {false, true}) {
+        SCOPED_TRACE(overTheBoard);
+        if (overTheBoard) {
+            moveClock(25 * kHour);
+            ASSERT_TRUE(openLevelSelection(*this) && openPack(*this, 0));
+            ListItem* card = scrollToRow(*this, find<LevelView>()->subList, 0);
+            ASSERT_TRUE(card);
+            tap(card);
+        } else {
+            moveClock(50 * kHour);
+            launch();
+        }
+        takeEarnings();
+        ASSERT_TRUE(runUntil([&] { return find<DailyRewardDialog>(); }));
+        EXPECT_GE(secondsOff(), 1.4f);
+
+        tapText(Text::kCollect);
+        EXPECT_GE(secondsOff(), 1.7f);
+        EXPECT_EQ(takeEarnings(), overTheBoard ? 3 : 1);
+        EXPECT_TRUE(isClear());
+        if (overTheBoard)
+            EXPECT_TRUE(playing::takesSwipes(*this));
+    }
 }
 
 TEST_F(CardDialogsTest, ARewardThatFallsDueMeanwhileIsOfferedOverTheBoard) {

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Shape.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
@@ -94,6 +95,39 @@ TEST_F(CelebrationTest, ALevelIsPraisedAndTheNextIsLoadedWhileTheTextsShow) {
         EXPECT_FALSE(find<SubCategoryFinishedView>());
         EXPECT_TRUE(playing::screen(*this)->progressState()->getFlag()->isShown());
     }
+}
+
+TEST_F(CelebrationTest, TheLevelsSpikesStretchToTheirFullLengthBeforeTheyShrink) {
+    playing::openLevel(*this, 1, 1);
+    ASSERT_TRUE(playing::solveLevel(*this));
+    const auto started = [&] {
+        const auto* view = find<SubCategoryFinishedView>();
+        return view && !view->children().empty();
+    };
+    ASSERT_TRUE(runUntil(started));
+    const Node* view = find<SubCategoryFinishedView>();
+    // The spikes are the view's only lines anchored at their outer ends.
+    const auto spikeLengths = [view] {
+        std::vector<float> lengths;
+        for (const Node* child : view->children())
+            if (dynamic_cast<const Shape*>(child) && child->anchor() == anchor::kBottomRight)
+                lengths.push_back(child->scaleX());
+        return lengths;
+    };
+    ASSERT_EQ(spikeLengths().size(), 4u);
+
+    // Seconds since the start, and the spikes' length in line lengths then.
+    const std::vector<std::pair<float, float>> timeline{{0.2f, 7.2f}, {0.27f, 7.2f}, {0.38f, 3.6f}};
+    float elapsed = 0;
+    for (const auto& [seconds, length] : timeline) {
+        run(seconds - elapsed);
+        elapsed = seconds;
+        SCOPED_TRACE(seconds);
+        for (const float each : spikeLengths())
+            EXPECT_NEAR(each, length, 0.5f);
+    }
+    run(0.12f);
+    EXPECT_THAT(spikeLengths(), IsEmpty());
 }
 
 TEST_F(CelebrationTest, APackPaysOnceAndOpensTheNext) {

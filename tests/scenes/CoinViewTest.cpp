@@ -44,6 +44,16 @@ TEST_F(CoinViewTest, ARewardOfNothingOnlySounds) {
     EXPECT_FALSE(input().isEnabled() || find<Confetti>());
 }
 
+TEST_F(CoinViewTest, AFlightThatBeganWithInputOnLeavesAnotherChainsHoldAlone) {
+    counter()->animateAndAddCoins(3);
+    run(0.3f);
+    // As a word that the player swipes meanwhile does, until it has landed.
+    input().setEnabled(false);
+    run(1.5f);
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+    EXPECT_FALSE(input().isEnabled());
+}
+
 TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
     struct Case {
         const char* name;

@@ -122,6 +122,32 @@ TEST_F(WordRoadTest, UndoAtTheFirstPossibleMomentPutsTheBoardBackExactly) {
     }
 }
 
+TEST_F(WordRoadTest, ASwipeThatEndsWhilePlayWaitsClearsQuietlyAndTheBoardPlaysOn) {
+    // The long word lands well after the board has fallen:
+    //     F R O G
+    //     C A T S
+    //     T N A H
+    //     E L E P
+    setPuzzle("FROGCATSTNAHELEP", {"ELEPHANT", "FROG", "CATS"});
+    sql("UPDATE main_category SET grid_size = 4 WHERE id = (SELECT main_cat_id FROM sub_category WHERE id = " +
+        std::to_string(kLevelId) + ")");
+    open();
+    ASSERT_TRUE(swipeWord(*this, "ELEPHANT"));
+    ASSERT_TRUE(runUntil([this] { return play()->grid->touchEnabled; }));
+    ASSERT_FALSE(play()->isPlaying());
+
+    // As the end of another chain could, while the word is still on its way.
+    input().setEnabled(true);
+    takeSounds();
+    ASSERT_TRUE(swipeWord(*this, "FROG"));
+    EXPECT_TRUE(play()->grid->selection.empty());
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_THAT(takeSounds(), testing::Not(Contains(sound::kFail)));
+    EXPECT_EQ(title(), "Clue FROG");
+    EXPECT_EQ(stored("solved"), "1,0,0");
+    EXPECT_TRUE(solveLevel(*this));
+}
+
 TEST_F(WordRoadTest, NothingGetsBetweenAWordAndItsCollapse) {
     open();
     ASSERT_TRUE(swipeWord(*this, "UP"));

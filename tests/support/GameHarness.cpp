@@ -68,7 +68,7 @@ void GameHarness::launchBlank() {
     launch();
     stage().run(Scene::create());
     stage().settle();
-    input().setEnabled(true);
+    input().reset();
     for (const std::string sheet : {"preload", "main", "countries", "game_scene"})
         pictures().addSheet(sheet + ".plist", sheet + ".png");
     SqliteManager::init();

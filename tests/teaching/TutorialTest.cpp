@@ -142,12 +142,13 @@ TEST_P(TutorialOnDeviceTest, ToolTipsPointAtTheirTargetsAndTheSkipButtonCoversNo
         openLesson(level);
         const Node* word = play()->wordBoxes->getLetterWrapperByIndex(0);
         const Rect first = word->childTagged(0)->worldBounds();
-        const Rect all{first.x, first.y, word->childTagged(3)->worldBounds().right() - first.x, first.height};
+        // The whole word's tooltips point on from the first letter, a slot's width to its right.
+        const Rect beside{first.x + 1.5f * first.width, first.y, first.width, first.height};
         pressLessonHint(level);
         if (level == 2)
             expectToolTip(Text::kTutorialFirstLetter, first);
         else
-            expectToolTip(level == 3 ? Text::kTutorialWholeWord : Text::kTutorialWordPath, all);
+            expectToolTip(level == 3 ? Text::kTutorialWholeWord : Text::kTutorialWordPath, beside);
         if (level == 4)
             expectToolTip(Text::kTutorialDot, word->childTagged(WordBoxes::kDotTag)->worldBounds());
     }

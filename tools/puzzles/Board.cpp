@@ -77,8 +77,10 @@ bool Board::shows(const Letters& letters) const {
         }
         return true;
     };
+    // Rightwards, leftwards, down and up: a player reads a word backwards as readily as forwards.
+    constexpr std::array kReadingSteps{kStride, -kStride, -1, 1};
     for (Cell cell = cellAt(0, 0); cell < cellAt(size, 0); ++cell)
-        if (readsFrom(cell, kStride) || readsFrom(cell, -1))
+        if (std::ranges::any_of(kReadingSteps, [&](int step) { return readsFrom(cell, step); }))
             return true;
     return false;
 }

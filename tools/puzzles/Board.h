@@ -43,7 +43,7 @@ public:
 
     /// Every path that spells `letters`.
     std::vector<Path> trace(const Letters& letters) const;
-    /// Whether `letters` can be read along a row or down a column.
+    /// Whether `letters` can be read along a row or a column, either way.
     bool shows(const Letters& letters) const;
 
     bool operator==(const Board&) const = default;

@@ -11,7 +11,34 @@ bool isLive(const Listener& listener) {
     return listener.node && listener.node->isOnStage();
 }
 
+/// The key of the screens' own switch.
+constexpr char kScreens = 0;
+
 } // namespace
+
+void Input::holdOff(const Node* holder) {
+    hold(holder);
+}
+
+void Input::letGo(const Node* holder) {
+    release(holder);
+}
+
+void Input::setEnabled(bool enabled) {
+    if (enabled)
+        release(&kScreens);
+    else
+        hold(&kScreens);
+}
+
+void Input::hold(const void* key) {
+    if (std::ranges::find(holders_, key) == holders_.end())
+        holders_.push_back(key);
+}
+
+void Input::release(const void* key) {
+    std::erase(holders_, key);
+}
 
 Input::Listeners Input::frontToBack() {
     Listeners found;
@@ -33,24 +60,24 @@ void Input::collect(const Node& node, Listeners& found) {
 
 void Input::raise(const std::string& eventName) {
     for (const auto& listener : frontToBack())
-        if (enabled_ && isLive(*listener) && listener->onEvent && listener->eventName == eventName)
+        if (isEnabled() && isLive(*listener) && listener->onEvent && listener->eventName == eventName)
             listener->onEvent();
 }
 
 void Input::keyReleased(Key key) {
     for (const auto& listener : frontToBack())
-        if (enabled_ && isLive(*listener) && listener->onKeyRelease)
+        if (isEnabled() && isLive(*listener) && listener->onKeyRelease)
             listener->onKeyRelease(key);
 }
 
 void Input::touchDown(Vec2 point) {
     touchCancel();
-    if (!enabled_)
+    if (!isEnabled())
         return;
     fingerDown_ = true;
     touch_ = {point, point, point};
     for (const auto& listener : frontToBack()) {
-        if (!enabled_)
+        if (!isEnabled())
             break;
         Touch touch = touch_;
         touch.target = listener->node;
@@ -67,7 +94,7 @@ void Input::touchMove(Vec2 point) {
         return;
     moveTouch(point);
     for (const auto& listener : Listeners(claimants_))
-        if (enabled_)
+        if (isEnabled())
             notify(*listener, &TouchHandlers::moved);
 }
 
@@ -101,7 +128,7 @@ void Input::notify(const Listener& listener, Handler handler) const {
 void Input::finishTouch(Handler handler) {
     fingerDown_ = false;
     // Those that input is switched off before stay on the list for `settle`.
-    while (enabled_ && !claimants_.empty()) {
+    while (isEnabled() && !claimants_.empty()) {
         const std::shared_ptr<Listener> listener = claimants_.front();
         claimants_.erase(claimants_.begin());
         if (isLive(*listener))
@@ -114,7 +141,7 @@ void Input::finishTouch(Handler handler) {
 
 void Input::cancelForReturned() {
     for (const auto& listener : std::exchange(absent_, {})) {
-        if (enabled_ && isLive(*listener))
+        if (isEnabled() && isLive(*listener))
             notify(*listener, &TouchHandlers::cancelled);
         else if (listener->node)
             absent_.push_back(listener);

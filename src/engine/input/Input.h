@@ -11,10 +11,22 @@ namespace engine {
 /// Hands one touch at a time, keys and custom events to the listeners of the running scene, front-most first.
 class Input {
 public:
-    /// While it is off, touches, keys and custom events are dropped, also in the middle of a delivery. Listeners
-    /// that miss the end of their touch are told that it was cancelled once it is on again.
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
+    /// Input is on while nobody holds it off. While it is off, touches, keys and custom events are dropped, also in
+    /// the middle of a delivery; listeners that miss the end of their touch are told that it was cancelled once it is
+    /// on again.
+    ///
+    /// A chain that must not be interrupted holds input off in the name of a node, usually the one that runs it, and
+    /// lets go when it has run, so that another chain's end can't cut it short: input comes on when the last holder
+    /// lets go. Holding twice is one hold, and a node's hold ends when it is removed.
+    void holdOff(const Node* holder);
+    void letGo(const Node* holder);
+    bool isEnabled() const { return holders_.empty(); }
+
+    /// The screens' own switch, which their transitions hand from one step to the next: one holder among the others.
+    void setEnabled(bool enabled);
+
+    /// Lets go for every holder, as a host that starts afresh does.
+    void reset() { holders_.clear(); }
 
     /// Calls the listeners of a custom event before it returns.
     void raise(const std::string& eventName);
@@ -40,7 +52,10 @@ private:
     void finishTouch(Handler handler);
     void cancelForReturned();
 
-    bool enabled_ = true;
+    void hold(const void* key);
+    void release(const void* key);
+
+    std::vector<const void*> holders_;
     bool fingerDown_ = false;
     Touch touch_;
     Listeners claimants_;

@@ -1,6 +1,8 @@
 #include "engine/scene/Node.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Schedule.h"
+#include "engine/system/Runtime.h"
 
 #include <algorithm>
 #include <numbers>
@@ -143,6 +145,9 @@ void Node::dispose() {
     if (schedule_)
         schedule_->stopAll();
     stopListening();
+    // Whatever it held off, it can no longer let go of.
+    if (Runtime::exists())
+        input().letGo(this);
     onRemoved();
     for (Node* node : partsAndChildren())
         if (node->parent_ == this)

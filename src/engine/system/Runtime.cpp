@@ -30,12 +30,12 @@ struct Runtime::Services {
     Settings settings;
     Tasks tasks;
     Audio audio;
+    Input input; ///< below the stage, whose nodes let go of it as they go
     Stage stage;
     std::optional<Renderer> renderer;
     Pictures pictures;
     Fonts fonts;
     Notifications notifications;
-    Input input;
     std::int64_t stepCount = 0;
 };
 

@@ -107,6 +107,7 @@ void LevelView::animateMainItemContent(MainListItem* item) const {
 
     Label* dimension = item->dimension;
     UIHelper::changeParent(dimension, item);
+    // The same gap as between the header's other parts: a fixed 10 points crowds the grid size onto the edge.
     play(dimension, moveTo(kHeaderTime, {(mainList->width() - dimension->width()) / 2, headerGap()}, kEase));
 
     const float titleY = headerBottom + 2 * headerGap() + dimension->height();

@@ -40,6 +40,8 @@ void AccordionItem::createAnswerView(const std::string& text, Size room) {
     answer->setBox({(1 - 2 * AccordionTitle::kInset) * room.width, 0});
     answer->setPosition({AccordionTitle::kInset * room.width, margin});
 
+    // The grey takes the margins and the full width, so that the text sits padded inside it; a stencil cut to the
+    // text alone left the letters flush against the grey's edges.
     const Size ground{room.width, answer->height() + 2 * margin};
     answerView = ScrollView::create({ground.width, std::min(ground.height, room.height)}, ScrollView::Axis::Vertical);
     answerView->setContentExtent(ground);

@@ -43,7 +43,7 @@ bool LanguageContentBox::init(Size size, float margin, FocusGrid& grid, MenuRow*
     row = card;
 
     const std::vector<Locale> others = SqliteManager::getFlags(ConfigManager::locale.id);
-    const float radius = 0.4f * std::min(width(), height()) - margin / 2;
+    const float radius = 0.4f * width() - margin / 2;
     for (std::size_t i = 0; i < others.size(); ++i) {
         const float turns = 0.25f + static_cast<float>(i) / static_cast<float>(others.size());
         Button* flag = createFlag(others[i]);

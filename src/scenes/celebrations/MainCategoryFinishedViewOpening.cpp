@@ -19,6 +19,8 @@ constexpr std::array<float, 8> kBadgeSparkAngles{0, 45, 225, -45, 180, 135, 270,
 constexpr Color kBadgeSparkColor{238, 238, 238};
 constexpr int kProgressCirclePairs = 4;
 constexpr int kExplodingCircles = 6;
+/// The message's distance below the headline, in headline heights.
+constexpr float kMessageGap = 1.15f;
 
 } // namespace
 
@@ -184,7 +186,8 @@ void MainCategoryFinishedView::runBonus() {
 void MainCategoryFinishedView::showText() {
     headline->setY(badge->y() - badge->height() / 2);
     headline->setScale(0.6f);
-    message->setY(headline->y() - 1.15f * headline->height());
+    // A headline's height away, the message's capitals touch the headline's descenders; a little more air parts them.
+    message->setY(headline->y() - kMessageGap * headline->height());
     message->setScale(0.5f);
     headline->run(together(fadeIn(0.5f * timeUnit), popIn()));
     message->run(together(fadeIn(0.5f * timeUnit), popIn(messagePeak)));

@@ -19,6 +19,11 @@ constexpr float kSpiralTime = 1.5f;
 constexpr float kReadingTime = 0.5f;
 constexpr int kTrailCount = 4;
 constexpr float kTrailShrink = 0.9f;
+/// A spike stretches to this many line lengths, stays so for a moment and shrinks towards its outer end.
+constexpr float kSpikeStretch = 7.2f;
+constexpr float kSpikeStretchTime = 0.16f;
+constexpr float kSpikeHoldTime = 0.12f;
+constexpr float kSpikeShrinkTime = 0.2f;
 /// The share of its distance from the disc before it that a trail keeps in each step.
 constexpr float kTrailLag = 0.7f;
 constexpr float kAbove = 1;
@@ -121,8 +126,10 @@ void SubCategoryFinishedView::animateLine(Node* line, float radians, float rotat
     line->setRotation(rotation);
     addChild(line);
     line->run(moveTo(0.3f, centre() + step * 15));
-    line->run(scaleTo(0.16f, Vec2{7.2f, 1}));
-    line->run(sequence(delay(0.12f), scaleTo(0.2f, Vec2{0, 1}), removeSelf()));
+    // The shrink waits for the stretch to end: started beside it, it would take over half way and the spike would
+    // never reach its full 7.2 line lengths.
+    line->run(sequence(scaleTo(kSpikeStretchTime, Vec2{kSpikeStretch, 1}), delay(kSpikeHoldTime),
+                       scaleTo(kSpikeShrinkTime, Vec2{0, 1}), removeSelf()));
 }
 
 void SubCategoryFinishedView::animStep_4() {

@@ -177,11 +177,12 @@ bool CommonScene::openDailyRewardDialog() {
 }
 
 void CommonScene::rewardCollectClicked() {
-    if (dailyRewardDialog)
-        dailyRewardDialog->removeFromParent();
     const auto& amounts = DailyRewardManager::rewardAmount;
     const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
     dailyRewardManager.updateDailyRewardLastLogin();
     dailyRewardManager.open_reward_flag = false;
+    // While the closing dialog still holds input off, so that the coins take over its hold.
     topPanel->coinView->animateAndAddCoins(amounts[static_cast<std::size_t>(day - 1)]);
+    if (dailyRewardDialog)
+        dailyRewardDialog->removeFromParent();
 }

@@ -24,7 +24,8 @@ Action fly(float wait, float seconds, Vec2 target, int opacity) {
 } // namespace
 
 bool CardDialog::init(Node* parent, float width, int backdropZ) {
-    input().setEnabled(false);
+    // Under its own key: the screen that opens it switches its own input on right after.
+    input().holdOff(this);
     Layout::init({width, 0});
     setAnchor(anchor::kCentre);
     setCascadeOpacity(true);
@@ -76,7 +77,7 @@ void CardDialog::unfold(const Node* parent, float height, std::vector<Item> cont
         item.node->run(fly(item.enterDelay * animTime, kEnterShare * animTime, item.place, 255));
         lastDelay = std::max(lastDelay, item.enterDelay);
     }
-    run(after((lastDelay + kEnterShare) * animTime, [] { input().setEnabled(true); }));
+    run(after((lastDelay + kEnterShare) * animTime, [this] { input().letGo(this); }));
 }
 
 void CardDialog::scaleCard(float scaleY) {
@@ -89,7 +90,7 @@ void CardDialog::scaleCard(float scaleY) {
 void CardDialog::navigateBack() {
     if (!beginClosing())
         return;
-    input().setEnabled(false);
+    input().holdOff(this);
     stopActions();
     scaleCard(0);
 

@@ -75,7 +75,7 @@ void ConfirmDialog::onClick(Widget* sender, TouchPhase phase) {
 void ConfirmDialog::onClosed() {
     if (const Callback& answer = clickedButton1 ? onButton1 : onButton2)
         answer();
-    input().setEnabled(true);
+    input().letGo(this);
     removeBackdrop();
     removeFromParent();
 }

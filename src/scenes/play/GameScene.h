@@ -117,6 +117,7 @@ private:
     // GameSceneWordRoad.cpp
     void onSelectionChanged();
     void onSelectionFinished();
+    void dropSelection();
     std::string selectedLetters() const;
     void updateCategoryDisplay() const;
     void letterSfx() const;

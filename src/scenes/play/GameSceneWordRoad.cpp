@@ -54,7 +54,15 @@ void GameScene::onSelectionFinished() {
     if (isPlaying())
         isCorrectAnswer();
     else
-        failed();
+        dropSelection();
+}
+
+/// A swipe that ends while play waits was never judged: it leaves no mark and no sound.
+void GameScene::dropSelection() {
+    for (LetterButton* tile : grid->selectedTiles())
+        tile->up(true);
+    grid->clearSelection();
+    categoryDisplay->setCategoryTextWidthBackEasing(activeClue());
 }
 
 std::string GameScene::selectedLetters() const {
@@ -226,8 +234,12 @@ void GameScene::turnToNextWord() {
 
 /// A short word lands before the collapse and a long one after it. Play waits for both.
 void GameScene::finishWordStep() {
-    if (--pendingWordSteps == 0)
-        setPhase(Phase::Playing);
+    if (--pendingWordSteps != 0)
+        return;
+    setPhase(Phase::Playing);
+    // Whatever locked the board meanwhile, play takes swipes again once its tiles have fallen.
+    if (!grid->falling)
+        grid->touchEnabled = true;
 }
 
 void GameScene::checkBoardSolvable() const {

@@ -83,7 +83,10 @@ void CoinView::createCoins(int count) {
 }
 
 void CoinView::moveCoins() {
+    // A flight that ends a chain which holds input off, as a collected reward does, holds it until the last coin.
     holdsInput = !input().isEnabled();
+    if (holdsInput)
+        input().holdOff(this);
     float wait = 0;
     for (ImageView* coin : coins) {
         if (coin->isVisible())
@@ -125,7 +128,10 @@ void CoinView::land(ImageView* coin) {
     if (!coins.empty())
         return;
     coinAddAnimation();
-    input().setEnabled(true);
+    // Only a flight that took over a hold ends it: one that began with input on would cut short whatever the
+    // player has started meanwhile.
+    if (holdsInput)
+        endHold();
     confetti(screenLayout());
 }
 
@@ -136,7 +142,14 @@ void CoinView::onExit() {
     while (!coins.empty())
         credit(coins.back());
     if (holdsInput)
-        input().setEnabled(true);
+        endHold();
+}
+
+/// The caller switched the screen's input off before the reward started, and the last coin switches it on.
+void CoinView::endHold() {
+    holdsInput = false;
+    input().letGo(this);
+    input().setEnabled(true);
 }
 
 void CoinView::confetti(Node* area) {

@@ -44,6 +44,7 @@ private:
     engine::Node* screenLayout();
     void credit(engine::ImageView* coin);
     void land(engine::ImageView* coin);
+    void endHold();
 
     /// Those that are not yet credited.
     std::vector<engine::ImageView*> coins;

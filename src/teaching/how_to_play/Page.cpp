@@ -35,6 +35,8 @@ bool Page::init(Size size, float indicatorRoom) {
     container->addChild(hand, kHandZ);
 
     example = findExample();
+    // The page keeps the bottom of its view. Lifted by a twentieth of its height, the board ran into the dialog's
+    // header and the lesson's text left its dots behind.
     return true;
 }
 

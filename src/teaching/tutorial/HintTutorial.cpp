@@ -14,6 +14,8 @@ constexpr float kHandDelay = 0.3f;
 constexpr float kHandFadeTime = 0.3f;
 constexpr float kHintDelay = 0.2f;
 constexpr float kToolTipDelay = 0.5f;
+/// From the first slot's middle to that of the room beside it, in slot widths.
+constexpr float kPastFirstSlot = 1.5f;
 
 } // namespace
 
@@ -74,6 +76,13 @@ Rect HintTutorial::slotsBounds(std::size_t count) const {
     const Vec2 last = slots[std::min(count, slots.size()) - 1]->worldPosition();
     const Size slot = slots.front()->size();
     return {first.x - slot.width / 2, first.y - slot.height / 2, last.x - first.x + slot.width, slot.height};
+}
+
+Rect HintTutorial::besideFirstSlot() const {
+    // Level 2's tooltip points at the first letter alone; these point on from it, into the rest of the word.
+    Rect room = slotsBounds(1);
+    room.x += kPastFirstSlot * room.width;
+    return room;
 }
 
 void HintTutorial::closeTutorial() {

@@ -15,6 +15,8 @@ protected:
     void giveFreeHint(std::function<void()> explain);
     /// The box around the first word's slots, or around the first `count` of them, in world space.
     engine::Rect slotsBounds(std::size_t count = SIZE_MAX) const;
+    /// A slot's room just right of the first slot, in world space: what the whole-word tooltips point at.
+    engine::Rect besideFirstSlot() const;
 
 private:
     engine::Button* hintButton() const;

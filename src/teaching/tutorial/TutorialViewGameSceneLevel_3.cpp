@@ -20,7 +20,8 @@ void TutorialViewGameSceneLevel_3::wholeWordWillReveal() {
 }
 
 void TutorialViewGameSceneLevel_3::showToolTip() {
-    showToolTipAt(slotsBounds(), Side::Above, Text::kTutorialWholeWord, kToolTipTime, [this] { indicateLetters(); });
+    showToolTipAt(besideFirstSlot(), Side::Above, Text::kTutorialWholeWord, kToolTipTime,
+                  [this] { indicateLetters(); });
 }
 
 void TutorialViewGameSceneLevel_3::startSwipingGrid() {

@@ -29,7 +29,8 @@ void TutorialViewGameSceneLevel_4::wholeWordAndLocWillReveal() {
 }
 
 void TutorialViewGameSceneLevel_4::showToolTip_1() {
-    showToolTipAt(slotsBounds(), Side::Above, Text::kTutorialWordPath, kPathToolTipTime, [this] { showToolTip_2(); });
+    showToolTipAt(besideFirstSlot(), Side::Above, Text::kTutorialWordPath, kPathToolTipTime,
+                  [this] { showToolTip_2(); });
 }
 
 void TutorialViewGameSceneLevel_4::showToolTip_2() {
