@@ -2,16 +2,24 @@
 
 #include "core/GameData.h"
 #include "core/HintManager.h"
+#include "core/Language.h"
+#include "core/StringUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "menus/levels/LevelView.h"
 #include "menus/levels/SubListItem.h"
+#include "platform/JavaMethods.h"
 #include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
+#include "support/Following.h"
+#include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
+#include "teaching/tutorial/TutorialView.h"
 
 #include <random>
 
@@ -107,6 +115,59 @@ TEST_F(StartSceneTest, RecycledCardsShowTheirOwnPackAndOpenIt) {
                      std::to_string(GameData::mainListData[10].id)));
 }
 
+TEST_F(StartSceneTest, LevelCardsShowTheirGridInTheFontOfItsSizeAndTheirNumberAndAreMarkedOrDimmed) {
+    // The first pack of each size; all before the last are solved, and the last up to its third level.
+    const struct {
+        int pack, gridSize;
+        const char* font;
+    } packs[]{{0, 2, "ubuntu_medium_12.fnt"}, {1, 3, "ubuntu_medium_10.fnt"}, {4, 4, "ubuntu_medium_10.fnt"},
+              {9, 5, "ubuntu_medium_8.fnt"},  {15, 6, "ubuntu_medium_8.fnt"}, {21, 7, "ubuntu_medium_6.fnt"}};
+    constexpr int kSolvedInLastPack = 2;
+    launchAt(packs[std::size(packs) - 1].pack, kSolvedInLastPack);
+    ASSERT_TRUE(openLevelSelection(*this));
+
+    for (const auto& [pack, gridSize, font] : packs) {
+        SCOPED_TRACE(testing::Message() << "pack " << pack);
+        ASSERT_EQ(GameData::mainListData[pack].gridSize, gridSize);
+        ASSERT_TRUE(openPack(*this, pack));
+        const bool lastPack = &pack == &packs[std::size(packs) - 1].pack;
+        const std::vector<ListItem*> cards = view()->subList->liveItems();
+        ASSERT_FALSE(cards.empty());
+        for (const ListItem* card : cards) {
+            const int level = card->tag() + 1;
+            SCOPED_TRACE(testing::Message() << "level " << level);
+            const bool solved = !lastPack || level <= kSolvedInLastPack;
+            const bool open = solved || level == kSolvedInLastPack + 1;
+
+            const std::vector<Label*> titles = allBelow<Label>(card);
+            ASSERT_EQ(titles.size(), 1u);
+            EXPECT_EQ(titles[0]->text(), Language::getLabel(Text::kLevel) + " " + std::to_string(level));
+            EXPECT_EQ(titles[0]->shownColor().a, open ? 255 : 100);
+            EXPECT_EQ(picturesAndTexts(card).count("checkmark.png"), solved ? 1u : 0u);
+
+            // The letters fill the rows from the top left, a cell apart, in a square as high as the card.
+            const std::string grid = sql("SELECT grid_text FROM sub_category WHERE level = " + std::to_string(level) +
+                                         " AND main_cat_id = " + std::to_string(GameData::mainListData[pack].id));
+            const std::vector<BitmapLabel*> letters = allBelow<BitmapLabel>(card);
+            ASSERT_EQ(letters.size(), static_cast<std::size_t>(gridSize * gridSize));
+            const float cell = card->height() / static_cast<float>(gridSize + 1);
+            for (int index = 0; index < gridSize * gridSize; ++index) {
+                const BitmapLabel* letter = letters[index];
+                const Vec2 place{cell * static_cast<float>(index % gridSize + 1),
+                                 cell * static_cast<float>(gridSize - index / gridSize)};
+                EXPECT_EQ(letter->tag(), index);
+                EXPECT_EQ(letter->shownText(), StringUtil::characterAt(grid, index));
+                EXPECT_LT((letter->position() - place).length(), 0.01f) << "letter " << index;
+                EXPECT_EQ(letter->size(), BitmapLabel::create(letter->shownText(), font)->size());
+                EXPECT_EQ(letter->shownColor().a, open ? 255 : 100);
+            }
+            EXPECT_EQ(letters[0]->parent()->size(), Size(card->height(), card->height()));
+        }
+        back();
+        ASSERT_TRUE(awaitInput());
+    }
+}
+
 TEST_F(StartSceneTest, TheArrowAndTheKeyCloseThePackFirstAndThenTheSelection) {
     launchAt(0);
     const std::function<void()> waysBack[] = {[&] { tap(screen()->playBtn); }, [&] { back(); }};
@@ -189,6 +250,28 @@ TEST_F(StartSceneTest, AFinishedGameOpensOnAValidPackWithNothingPulsing) {
     ASSERT_TRUE(openLevelSelection(*this));
     EXPECT_THAT(pulsingRows(view()->mainList), testing::IsEmpty());
     EXPECT_TRUE(packCard(GameData::mainListData.size() - 1));
+}
+
+TEST_F(StartSceneTest, AsksForAReviewAtEveryBuildOnceTheTutorialHasBeenSeen) {
+    const auto reviews = [this] { return sandbox().timesCalled(java::kRequestReview.name); };
+    Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_TRUE(following::tutorial(*this));
+    back(); // skips the tutorial, which counts as seen
+    ASSERT_TRUE(runUntil([this] { return !following::tutorial(*this) && input().isEnabled(); }));
+    ASSERT_TRUE(TutorialView::wasTutorialViewed());
+    EXPECT_EQ(reviews(), 0) << "not on the first launch";
+
+    shutDown();
+    ASSERT_TRUE(launchToStartScreen());
+    EXPECT_EQ(reviews(), 1);
+    ASSERT_TRUE(enterLevel(*this));
+    leavePlay();
+    EXPECT_EQ(reviews(), 1) << "coming back from play builds nothing";
+    ASSERT_TRUE(startLevel(*this, 0));
+    GameScene::changedLanguage = true;
+    leavePlay();
+    EXPECT_EQ(reviews(), 2) << "a change of language rebuilds the screen";
 }
 
 TEST_F(StartSceneTest, ARebuildStartsCleanAndDoesNotPayTheRewardAgain) {

@@ -7,11 +7,16 @@
 #include "core/SqliteManager.h"
 #include "core/StringUtil.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Shape.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
 #include "menus/start/StartScene.h"
+#include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
+#include "scenes/celebrations/ProgressCircle.h"
 #include "scenes/celebrations/RateView.h"
 #include "scenes/celebrations/Spark.h"
 #include "scenes/celebrations/SubCategoryFinishedView.h"
@@ -227,6 +232,40 @@ TEST_F(CelebrationTest, TheDailyRewardWaitsForTheIconToLand) {
     EXPECT_TRUE(awaitInput());
 }
 
+TEST_F(CelebrationTest, ClosingAsksForAnInterstitialForTheFirstLevelOfTheNextPack) {
+    const struct {
+        bool rewardDue, adLoaded;
+        int asked, shown;
+    } cases[]{
+        {false, false, 2, 0}, // the closing asks, and so does the level start
+        {false, true, 1, 1},  // the first is shown, and the pause between ads holds the second back
+        {true, true, 1, 1},   // the reward's dialog takes the level start's turn, so the closing alone asks
+    };
+    for (const auto& [rewardDue, adLoaded, asked, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << "reward due " << rewardDue << ", ad loaded " << adLoaded);
+        finishPack(1);
+        Node* button = awaitButton();
+        sandbox().setInterstitialLoaded(adLoaded);
+        moveClock(rewardDue ? kDay + 60 : 200);
+        const int askedBefore = sandbox().timesCalled(java::kHasInterstitial.name);
+        const int shownBefore = sandbox().timesCalled(java::kShowInterstitial.name);
+        tap(button);
+        tap(button);
+        ASSERT_TRUE(runUntil([&] { return !isCelebratingPack(); }));
+        step();
+        EXPECT_EQ(selection(), std::pair(2, 1));
+        EXPECT_EQ(sandbox().timesCalled(java::kHasInterstitial.name) - askedBefore, asked);
+        EXPECT_EQ(sandbox().timesCalled(java::kShowInterstitial.name) - shownBefore, shown);
+        EXPECT_EQ(static_cast<bool>(findLabel(Text::kDailyReward)), rewardDue);
+
+        for (int tries = 0; tries < 3 && playing::screen(*this); ++tries) {
+            back();
+            run(2);
+        }
+        ASSERT_TRUE(awaitStartScreen());
+    }
+}
+
 class LastPackTest : public CelebrationTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(LastPackTest, EndsOnTheStartScreenWithoutABonus) {
@@ -318,6 +357,49 @@ TEST_F(RatingTest, EachSecondAnswerIsRecordedOnceThoughEveryTapIsDoubled) {
             EXPECT_EQ(sandbox().openedAddresses().size(), opened + rates);
             leave();
         }
+}
+
+class ProgressCircleTest : public GameTest {
+protected:
+    ProgressCircleTest() { launchBlank(); }
+
+    /// Whether the ring shows at each eighth of a turn, clockwise from the top, looking in the middle of each.
+    std::string ringAt(const ProgressCircle* circle) {
+        const Image frame = draw();
+        // The ring of the picture lies at 35 of its 80 pixels from the middle.
+        const float radius = 35.f / 80 * circle->worldBounds().width;
+        std::string lit;
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float turn = (eighth + 0.5f) / 8;
+            const Vec2 point = circle->worldPosition() + Vec2::fromAngle((0.25f - turn) * 2 * kPi) * radius;
+            const Vec2 pixel = stage().pointToPixel(point);
+            const Color color = frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            lit += color.r > 128 ? (color.g > 128 ? "w" : "r") : ".";
+        }
+        return lit;
+    }
+
+    static constexpr float kPi = 3.14159265f;
+};
+
+TEST_F(ProgressCircleTest, FillsClockwiseFromTheTopInItsTint) {
+    ProgressCircle* circle = ProgressCircle::create("circle.png");
+    circle->setPosition(scene()->centre());
+    circle->setScale(4);
+    scene()->addChild(circle);
+    EXPECT_EQ(circle->size(), sheetFrame("circle.png").size());
+    EXPECT_EQ(circle->getValue(), 0);
+
+    const std::pair<float, const char*> fillings[]{{0, "........"},   {25, "ww......"},  {60, "wwwww..."},
+                                                   {100, "wwwwwwww"}, {150, "wwwwwwww"}, {-5, "........"}};
+    for (const auto& [percent, ring] : fillings) {
+        circle->setValue(percent);
+        EXPECT_EQ(ringAt(circle), ring) << percent << " %";
+        EXPECT_EQ(circle->getValue(), std::clamp(percent, 0.f, 100.f));
+    }
+    circle->setValue(50);
+    circle->setColor({255, 0, 0});
+    EXPECT_EQ(ringAt(circle), "rrrr....");
 }
 
 using SparkTest = EngineTest;

@@ -1,5 +1,7 @@
 #include "PlayTest.h"
 
+#include "board/LetterBox.h"
+#include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
 
@@ -114,10 +116,17 @@ TEST_F(HintsTest, AWordFoundWhileItsHintPopsInLandsAtFullSize) {
     buy(HintType::WholeWord);
     findWord("FROG");
     run(1);
+    // The hint made each slot pop, so a flight that took the slot's size mid-pop would land too small.
+    for (const LetterBox* slot : play()->wordBoxes->letterBoxes(0)) {
+        ASSERT_TRUE(slot->getNormalLB());
+        EXPECT_NEAR(slot->getNormalLB()->worldBounds().width, slot->worldBounds().width, 0.01f);
+    }
     const Grid* grid = play()->grid;
-    const float edge = grid->allTiles[3]->width();
-    for (const LetterButton* tile : grid->allTiles)
-        EXPECT_FLOAT_EQ(tile->scaledSize().width, tile->solved ? edge : grid->tileSize);
+    for (const LetterButton* tile : grid->allTiles) {
+        if (!tile->solved) {
+            EXPECT_FLOAT_EQ(tile->scaledSize().width, grid->tileSize);
+        }
+    }
 }
 
 TEST_F(HintsTest, WordsOfAnUnfinishedVisitShowAndMustBeFoundAgain) {

@@ -26,9 +26,9 @@ protected:
         setPuzzle(kBoard, {"FROG", "UP", "CAT"});
     }
 
-    /// The clue of a word is "Clue " and the word.
-    void setPuzzle(const std::string& letters, const std::vector<std::string>& words) {
-        const std::string id = std::to_string(kLevelId);
+    /// The clue of a word is "Clue " and the word. The level's pack must have boards of that many letters.
+    void setPuzzle(const std::string& letters, const std::vector<std::string>& words, int levelId = kLevelId) {
+        const std::string id = std::to_string(levelId);
         std::string script = "DELETE FROM words WHERE sub_cat_id = " + id + ";";
         std::string rows;
         for (int order = 0; const std::string& word : words) {

@@ -1,10 +1,13 @@
 #include "PlayTest.h"
 
 #include "board/CategoryDisplay.h"
+#include "board/LetterBox.h"
 #include "board/Particle.h"
 #include "board/UndoButton.h"
 #include "board/WordBoxes.h"
+#include "core/GameData.h"
 #include "core/SoundManager.h"
+#include "engine/system/Runtime.h"
 #include "scenes/top_panel/TopPanel.h"
 
 #include <algorithm>
@@ -19,6 +22,12 @@ namespace {
 class WordRoadTest : public PlayTest {
 protected:
     std::string title() const { return play()->categoryDisplay->label->text(); }
+
+    /// The stars that the landing tiles threw.
+    long stars() const {
+        return std::ranges::count_if(findAll<Particle>(),
+                                     [this](const Particle* star) { return star->parent() == play()->contentLayout; });
+    }
 };
 
 TEST_F(WordRoadTest, LaysOutTheLargestBoardBetweenThePanelAndTheFooter) {
@@ -207,15 +216,99 @@ TEST_F(WordRoadTest, TheStarsOfAWordOutlastTheTimerOfTheWordBefore) {
     findWord("FROG");
     ASSERT_TRUE(swipeWord(*this, "UP"));
     run(0.6f);
-    const auto stars = [this] {
-        return std::ranges::count_if(findAll<Particle>(),
-                                     [this](Particle* star) { return star->parent() == play()->contentLayout; });
-    };
     run(0.55f);
     EXPECT_TRUE(play()->isUpdating());
     run(1);
     EXPECT_FALSE(play()->isUpdating());
     EXPECT_EQ(stars(), 0);
+}
+
+TEST_F(WordRoadTest, TheTilesFlyInTurnAndTheBoardFallsAndTheStarsGoOnTime) {
+    open();
+    const Grid* grid = play()->grid;
+    const LetterPath frog{{1, 1}, {2, 1}, {2, 0}, {1, 0}};
+    std::vector<const LetterButton*> tiles;
+    std::vector<Vec2> homes;
+    for (const auto& [column, row] : frog) {
+        tiles.push_back(grid->tileAt(column, row));
+        homes.push_back(tiles.back()->position());
+    }
+    const LetterButton* fallingA = grid->tileAt(1, 2);
+
+    // Seconds since the finger lifted, at which each thing was first seen.
+    constexpr int kFramesToWatch = 180;
+    std::vector<float> leaves(tiles.size(), -1);
+    std::vector<float> lands(tiles.size(), -1);
+    float falls = -1;
+    float inputOn = -1;
+    float starsGone = -1;
+    up(trace(*this, frog));
+    for (int frame = 1; frame <= kFramesToWatch && starsGone < 0; ++frame) {
+        step();
+        const float now = static_cast<float>(frame) * Runtime::kStep;
+        for (std::size_t k = 0; k < tiles.size(); ++k) {
+            if (leaves[k] < 0 && (tiles[k]->position() - homes[k]).length() > 0.001f)
+                leaves[k] = now;
+            if (lands[k] < 0 && play()->wordBoxes->letterBox(0, k)->getNormalLB() == tiles[k])
+                lands[k] = now;
+        }
+        if (falls < 0 && fallingA->row != 2)
+            falls = now;
+        if (inputOn < 0 && input().isEnabled())
+            inputOn = now;
+        if (lands[0] >= 0 && stars() == 0)
+            starsGone = now;
+    }
+
+    constexpr float kOneFrame = 1.01f * Runtime::kStep;
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        SCOPED_TRACE(tiles[k]->letter);
+        EXPECT_NEAR(leaves[k], 0.1f * k, kOneFrame);
+        EXPECT_NEAR(lands[k], 0.1f * k + 0.4f, kOneFrame);
+    }
+    EXPECT_NEAR(falls, 0.7f, kOneFrame);
+    EXPECT_NEAR(inputOn, lands.back() + 0.1f, kOneFrame);
+    EXPECT_NEAR(starsGone, lands.back() + 1.3f, kOneFrame);
+    EXPECT_FALSE(play()->isUpdating());
+}
+
+TEST_F(WordRoadTest, TheSparkleCountsTheWordsFoundAndTakenBackUpToEleven) {
+    // Twelve words, so that the last one goes past the highest sparkle: pairs across the first four columns, and
+    // the last column from the top down in three letters and two.
+    //     A B C D E
+    //     F G H I J
+    //     K L M N O
+    //     P Q R S T
+    //     U V W X Y
+    constexpr int kFiveByFiveLevel = 11001;
+    setPuzzle("ABCDEFGHIJKLMNOPQRSTUVWXY", {"AB", "CD", "FG", "HI", "KL", "MN", "PQ", "RS", "UV", "WX", "EJO", "TY"},
+              kFiveByFiveLevel);
+    openLevel(*this, 10, 1);
+    const auto sparkles = [this] {
+        std::vector<std::string> played;
+        std::ranges::copy_if(takeSounds(), std::back_inserter(played),
+                             [](const std::string& name) { return name.starts_with("sfx/SPARKLE_"); });
+        return played;
+    };
+    std::vector<std::string> heard;
+    const auto findNext = [&] {
+        if (!findActiveWord(*this))
+            return false;
+        run(1); // the last tile has landed
+        std::ranges::copy(sparkles(), std::back_inserter(heard));
+        return true;
+    };
+
+    for (int word = 0; word < 3; ++word)
+        ASSERT_TRUE(findNext());
+    undo();
+    while (std::ranges::any_of(GameData::wordsToFind, &Word::stillToFind))
+        ASSERT_TRUE(findNext());
+
+    std::vector<std::string> expected;
+    for (const int count : {1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11})
+        expected.push_back("sfx/SPARKLE_" + std::to_string(count) + ".mp3");
+    EXPECT_EQ(heard, expected);
 }
 
 } // namespace

@@ -35,3 +35,16 @@ Looks looksOf(std::initializer_list<const Node*> nodes, const Node* except) {
         describe(node, except, looks);
     return looks;
 }
+
+std::multiset<std::string> picturesAndTexts(const Node* node) {
+    std::multiset<std::string> found;
+    std::vector<const Node*> nodes{node};
+    for (const Node* below : allBelow<Node>(node))
+        nodes.push_back(below);
+    for (const Node* each : nodes) {
+        for (const std::string& shown : {each->shownImage(), each->shownText()})
+            if (!shown.empty())
+                found.insert(shown);
+    }
+    return found;
+}

@@ -4,6 +4,7 @@
 #include "board/UndoButton.h"
 #include "board/WordBoxes.h"
 #include "core/SpriteBlur.h"
+#include "core/Text.h"
 #include "engine/render/Pictures.h"
 #include "scenes/common/CommonScene.h"
 #include "scenes/dialogs/DialogCloseButton.h"
@@ -28,17 +29,6 @@ namespace {
 
 constexpr int kLessons = 5;
 constexpr std::array<float, kLessons> kCycleSeconds{3.6f, 9.4f, 9.2f, 15.0f, 7.7f};
-
-template <class T>
-std::vector<T*> allBelow(const Node* node) {
-    std::vector<T*> found;
-    for (Node* child : node->children()) {
-        if (auto* match = dynamic_cast<T*>(child))
-            found.push_back(match);
-        std::ranges::copy(allBelow<T>(child), std::back_inserter(found));
-    }
-    return found;
-}
 
 /// The letters that lie on a word's slots.
 std::string slotText(const Page* page, std::size_t word) {
@@ -73,9 +63,10 @@ bool showsAllWords(const Page* page, int index) {
 
 class HowToPlayTest : public GameTest {
 protected:
-    HowToPlayTest() {
+    /// Not in the constructor, so that a test may choose its device first.
+    void SetUp() override {
         makeReturningPlayer();
-        launchToStartScreen();
+        ASSERT_TRUE(launchToStartScreen());
     }
 
     CommonScene* screen() const { return find<CommonScene>(); }
@@ -119,6 +110,20 @@ protected:
 };
 
 class LessonTest : public HowToPlayTest, public testing::WithParamInterface<int> {};
+
+struct Device {
+    const char* language;
+    Size screen;
+};
+
+/// The longest texts on the widest and on the narrowest screens.
+class HintLegendTest : public HowToPlayTest, public testing::WithParamInterface<Device> {
+protected:
+    HintLegendTest() {
+        options().language = GetParam().language;
+        options().screen = GetParam().screen;
+    }
+};
 
 } // namespace
 
@@ -217,6 +222,44 @@ TEST_F(HowToPlayTest, TheExamplesSpellTheirWordsInEveryLanguage) {
     }
 }
 
+TEST_P(HintLegendTest, ShowsTheFootersButtonsEachBesideItsText) {
+    const GameScene* play = playing::openLevel(*this, 1, 1);
+    const struct {
+        const Button* footerButton;
+        int explanation;
+    } legends[]{{play->singleHintBtn, Text::kLessonHintOneLetter},
+                {play->multipleHintBtn, Text::kLessonHintWholeWord},
+                {play->revealWordAndLocBtn, Text::kLessonHintWordAndPlace}};
+    open();
+    const Page* page = turnTo(5);
+    run(1);
+    std::vector<Button*> buttons = allBelow<Button>(page);
+    ASSERT_EQ(buttons.size(), std::size(legends));
+    std::ranges::sort(buttons, std::greater{}, [](const Button* button) { return button->worldPosition().y; });
+
+    const Rect pageBounds = page->worldBounds();
+    std::vector<Rect> lines;
+    for (std::size_t line = 0; line < buttons.size(); ++line) {
+        SCOPED_TRACE(line);
+        const Rect button = buttons[line]->worldBounds();
+        EXPECT_EQ(picturesAndTexts(buttons[line]), picturesAndTexts(legends[line].footerButton));
+        const Node* text = findLabel(legends[line].explanation);
+        ASSERT_TRUE(text);
+        const Rect beside = text->worldBounds();
+        EXPECT_GT(beside.x, button.right());
+        EXPECT_NEAR(beside.centre().y, button.centre().y, 0.5f);
+        EXPECT_LT(beside.right(), pageBounds.right());
+        lines.push_back(buttons[line]->parent()->worldBounds());
+    }
+    // Above, between and below the lines, the spare height is shared out evenly.
+    const Rect box = buttons.front()->parent()->parent()->worldBounds();
+    const float gap = box.top() - lines[0].top();
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(lines[0].y - lines[1].top(), gap, 0.5f);
+    EXPECT_NEAR(lines[1].y - lines[2].top(), gap, 0.5f);
+    EXPECT_NEAR(lines[2].y - box.y, gap, 0.5f);
+}
+
 TEST_F(HowToPlayTest, TheWrongWordIsRedOnlyWhileItIsCrossedOut) {
     open();
     const Page* page = turnTo(1);
@@ -286,3 +329,6 @@ TEST_P(LessonTest, IsPutBackWheneverItIsTurnedAwayFrom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HowToPlay, LessonTest, testing::Range(0, kLessons));
+INSTANTIATE_TEST_SUITE_P(HowToPlay, HintLegendTest,
+                         testing::Values(Device{"en", kPhone}, Device{"de", kTablet}, Device{"ru", {384, 512}}),
+                         [](const auto& info) { return info.param.language; });
