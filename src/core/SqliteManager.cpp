@@ -43,12 +43,12 @@ bool isPlainIdentifier(const std::string& name) {
 
 void SqliteManager::open() {
     sqlite3_open(databasePath().c_str(), &_db);
-    // Safe against a power cut: with a write-ahead log a power cut can't damage the file, and since every operation
-    // closes the connection, which copies the log into the file and waits for the disk, each change is on the disk
-    // when its operation returns. That waits less than a rollback journal does, and progress is written in
-    // mid-animation. The mode stays with the file, so a database from before is switched at its first opening, and
-    // the log beside it is gone again after each close.
-    sqlite3_exec(_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    // Safe against a power cut: the journal is on the disk before the file changes, and the file before the journal
+    // goes, which is the commit. EXTRA also waits for the folder after that, without which a power cut could bring
+    // the journal back and undo the last change. So each change is on the disk when its operation returns. A
+    // write-ahead log would cost as much per write, but twice as much per read, as each operation opens and closes
+    // the file; and the file stays as earlier versions wrote it.
+    sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
 }
 
 void SqliteManager::close() {

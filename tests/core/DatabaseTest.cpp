@@ -88,15 +88,12 @@ TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
     EXPECT_TRUE(SqliteManager::madeAReview());
 }
 
-TEST_F(DatabaseTest, ASavedGameFromARollbackJournalOpensAsBefore) {
-    // Made as the game made its saves before it kept a write-ahead log.
+TEST_F(DatabaseTest, ASavedGameFromEarlierVersionsOpensAsBefore) {
+    // Saved as the game saved before it waited for the disk at every change.
     const int levelId = level(9, 2).id;
     const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(levelId);
-    sql("PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL; UPDATE words SET solved = 1 WHERE id = " +
-        std::to_string(words[0].id) + "; UPDATE config_mute SET muted = 1");
-    constexpr std::size_t kWriteVersionOffset = 18;
-    constexpr char kRollbackJournal = 1, kWriteAheadLog = 2;
-    ASSERT_EQ(readFile(path())->at(kWriteVersionOffset), kRollbackJournal);
+    sql("PRAGMA synchronous = NORMAL; UPDATE words SET solved = 1 WHERE id = " + std::to_string(words[0].id) +
+        "; UPDATE config_mute SET muted = 1");
 
     launchBlank();
     EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[0].solved, 1);
@@ -107,9 +104,12 @@ TEST_F(DatabaseTest, ASavedGameFromARollbackJournalOpensAsBefore) {
     launchBlank();
     EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[1].solved, 1);
     EXPECT_EQ(level(9, 2).solved, 1);
-    EXPECT_EQ(readFile(path())->at(kWriteVersionOffset), kWriteAheadLog);
-    for (const char* beside : {"-wal", "-shm", "-journal"})
-        EXPECT_FALSE(std::filesystem::exists(path() + beside)) << "nothing is left beside the file between operations";
+    // So that an earlier version can open it again: a rollback journal, and nothing beside the file between changes.
+    constexpr std::size_t kWriteVersionOffset = 18;
+    constexpr char kRollbackJournal = 1;
+    EXPECT_EQ(readFile(path())->at(kWriteVersionOffset), kRollbackJournal);
+    for (const char* beside : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(path() + beside)) << beside;
 }
 
 TEST_F(DatabaseTest, UpdateCountsTheChangedRows) {
