@@ -1,12 +1,18 @@
 #include "core/AppConfig.h"
 
 #include "engine/storage/Disk.h"
-#include "engine/system/FatalError.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 
+#include <atomic>
+#include <mutex>
+
 namespace {
+
+AppConfig::AdIds readIds;
+/// Set once `readIds` is complete. The ids are never written after it, so a reader that sees it set needs no lock.
+std::atomic<bool> idsAreRead = false;
 
 struct Field {
     const char* pointer;
@@ -18,11 +24,11 @@ constexpr Field kFields[] = {
     {"/packageName", &AppConfig::packageName},
     {"/supportAddress", &AppConfig::supportAddress},
     {"/publisherLink", &AppConfig::publisherLink},
-    {"/ads/videoGameId", &AppConfig::videoGameId},
-    {"/ads/appId", &AppConfig::adAppId},
-    {"/ads/interstitialId", &AppConfig::interstitialId},
-    {"/ads/rewardedVideoId", &AppConfig::rewardedVideoId},
-    {"/ads/bannerId", &AppConfig::bannerId},
+    {"/ads/videoGameId", &readIds.videoGameId},
+    {"/ads/appId", &readIds.appId},
+    {"/ads/interstitialId", &readIds.interstitialId},
+    {"/ads/rewardedVideoId", &readIds.rewardedVideoId},
+    {"/ads/bannerId", &readIds.bannerId},
 };
 
 const char* findText(const rapidjson::Value& json, const Field& field) {
@@ -30,20 +36,35 @@ const char* findText(const rapidjson::Value& json, const Field& field) {
     return value && value->IsString() ? value->GetString() : nullptr;
 }
 
-} // namespace
-
-void AppConfig::load(const std::string& path) {
+/// Returns the complaint, or nothing. A file that lacks a value gives none, so that it can't pass for a whole one.
+std::string read(const std::string& path) {
     const std::optional<std::string> text = engine::readFile(path);
     if (!text)
-        throw engine::FatalError(path + " is missing or can't be read");
+        return path + " is missing or can't be read";
 
     rapidjson::Document json;
     if (json.Parse(text->c_str()).HasParseError())
-        throw engine::FatalError(path + " is not valid JSON");
+        return path + " is not valid JSON";
     for (const Field& field : kFields) {
         if (!findText(json, field))
-            throw engine::FatalError(path + " has no text at " + field.pointer);
+            return path + " has no text at " + field.pointer;
     }
     for (const Field& field : kFields)
         *field.value = findText(json, field);
+    idsAreRead.store(true, std::memory_order_release);
+    return {};
+}
+
+} // namespace
+
+std::string AppConfig::load(const std::string& path) {
+    static std::once_flag once;
+    static std::string complaint;
+    std::call_once(once, [&path] { complaint = read(path); });
+    return complaint;
+}
+
+const AppConfig::AdIds& AppConfig::adIds() {
+    static const AdIds none;
+    return idsAreRead.load(std::memory_order_acquire) ? readIds : none;
 }

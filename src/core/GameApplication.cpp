@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "engine/system/FatalError.h"
 #include "engine/system/Host.h"
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
@@ -37,7 +38,9 @@ Size designSizeFor(Size frame) {
 }
 
 void openResources() {
-    AppConfig::load(host().installPath() + AppConfig::kFileName);
+    // Without the archive's password there is no game, though Java may do without its ad ids.
+    if (const std::string complaint = AppConfig::load(host().installPath() + AppConfig::kFileName); !complaint.empty())
+        throw FatalError(complaint);
     files().setSearchPaths({"Data", "Data/HDR"});
     files().addArchive("Resources.zip", AppConfig::archivePassword, true);
     setDefaultFont("fonts/Montserrat-Medium.ttf");

@@ -54,9 +54,11 @@ void SoundManager::sfx(const char* file) {
 }
 
 void SoundManager::updateMuted(bool persist) {
+    // The new state itself is stored, not a flip of the stored one, which may differ after `setEnabled`.
+    const bool on = !enabled;
     if (persist)
-        SqliteManager::toggleSoundMute();
-    setEnabled(!enabled);
+        SqliteManager::setSoundMute(on ? 0 : 1);
+    setEnabled(on);
 }
 
 void SoundManager::setEnabled(bool on) {

@@ -29,7 +29,7 @@ public:
     static void sfx(const std::string& file);
     static void sfx(const char* file);
 
-    /// Flips the switch, and with `persist` the stored one too.
+    /// Flips the switch, and with `persist` stores where it now stands.
     static void updateMuted(bool persist);
     static void setEnabled(bool on);
     /// One link of the chain that preloads every file again.

@@ -43,8 +43,12 @@ bool isPlainIdentifier(const std::string& name) {
 
 void SqliteManager::open() {
     sqlite3_open(databasePath().c_str(), &_db);
-    // Safe against a power cut, with fewer waits for the disk than the default: progress is written in mid-animation.
-    sqlite3_exec(_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    // Safe against a power cut: the journal is on the disk before the file changes, and the file before the journal
+    // goes, which is the commit. EXTRA also waits for the folder after that, without which a power cut could bring
+    // the journal back and undo the last change. So each change is on the disk when its operation returns. A
+    // write-ahead log would cost as much per write, but twice as much per read, as each operation opens and closes
+    // the file; and the file stays as earlier versions wrote it.
+    sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
 }
 
 void SqliteManager::close() {

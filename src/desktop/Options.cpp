@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace desktop {
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
+/// The languages that the game is written in. Any other code would be taken for English without a word.
+constexpr std::array<std::string_view, 8> kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
 
 std::optional<float> parseSide(std::string_view text) {
     int side = 0;
@@ -35,8 +38,12 @@ std::string checkSize(const std::string& text) {
 }
 
 std::string checkLanguage(const std::string& text) {
-    const bool isCode = text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
-    return isCode ? "" : "expected two small letters, such as en";
+    if (std::ranges::find(kLanguages, text) != kLanguages.end())
+        return {};
+    std::string complaint = "expected one of";
+    for (const std::string_view code : kLanguages)
+        complaint.append(" ").append(code);
+    return complaint;
 }
 
 } // namespace

@@ -88,6 +88,30 @@ TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
     EXPECT_TRUE(SqliteManager::madeAReview());
 }
 
+TEST_F(DatabaseTest, ASavedGameFromEarlierVersionsOpensAsBefore) {
+    // Saved as the game saved before it waited for the disk at every change.
+    const int levelId = level(9, 2).id;
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(levelId);
+    sql("PRAGMA synchronous = NORMAL; UPDATE words SET solved = 1 WHERE id = " + std::to_string(words[0].id) +
+        "; UPDATE config_mute SET muted = 1");
+
+    launchBlank();
+    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[0].solved, 1);
+    EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
+    SqliteManager::setWordSolved(words[1].id);
+    SqliteManager::updateSolved(levelId);
+
+    launchBlank();
+    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[1].solved, 1);
+    EXPECT_EQ(level(9, 2).solved, 1);
+    // So that an earlier version can open it again: a rollback journal, and nothing beside the file between changes.
+    constexpr std::size_t kWriteVersionOffset = 18;
+    constexpr char kRollbackJournal = 1;
+    EXPECT_EQ(readFile(path())->at(kWriteVersionOffset), kRollbackJournal);
+    for (const char* beside : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(std::filesystem::exists(path() + beside)) << beside;
+}
+
 TEST_F(DatabaseTest, UpdateCountsTheChangedRows) {
     EXPECT_EQ(SqliteManager::update("UPDATE locale SET logo = '' WHERE id <= 3"), 3);
     EXPECT_EQ(SqliteManager::update("UPDATE locale SET code = NULL"), 0);

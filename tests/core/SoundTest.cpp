@@ -47,6 +47,17 @@ TEST_F(SoundTest, OnlyAPersistedSwitchSurvivesARestart) {
     }
 }
 
+TEST_F(SoundTest, TheStoredSwitchIsTheStateThePlayerChose) {
+    // A switch that is not stored, such as a port's, must not turn the next stored one upside down.
+    for (const bool chosen : {true, false}) {
+        SoundManager::setEnabled(!chosen);
+        SoundManager::updateMuted(true);
+        ASSERT_EQ(SoundManager::isEnabled(), chosen);
+        launchBlank();
+        EXPECT_EQ(SoundManager::isEnabled(), chosen);
+    }
+}
+
 TEST_F(SoundTest, EffectsFollowTheirVolume) {
     SetSfxVol(0.1f);
     EXPECT_EQ(PlayEffect("HINT.mp3"), -1);

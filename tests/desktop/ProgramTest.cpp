@@ -163,6 +163,7 @@ const BadStart kBadStarts[] = {
     {"SizeWithoutHeight", kStart + " --size 540", "--size"},
     {"EmptySize", kStart + " --size 0x0", "--size"},
     {"BadLanguage", kStart + " --language English", "--language"},
+    {"UnknownLanguage", kStart + " --language xx", "--language"},
     {"BadServices", kStart + " --services real", "--services"},
     {"DataFolderIsAFile", kStart + " --data-dir app.json", "can't save the game in app.json"},
     {"NoDisplay", "./quillora", "no display"},

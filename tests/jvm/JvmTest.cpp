@@ -1,8 +1,11 @@
 #include "Jvm.h"
+#include "core/AppConfig.h"
 #include "platform/ObjCalls.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using testing::HasSubstr;
@@ -31,7 +34,11 @@ void expectDefaults() {
 class JvmTest : public testing::Test {
 protected:
     static Jvm& java() {
-        static Jvm jvm(QUILLORA_JARS_DIR "/full.jar");
+        static Jvm jvm = [] {
+            // As a port does before Java may ask for the ad ids.
+            EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), "");
+            return Jvm(QUILLORA_JARS_DIR "/full.jar");
+        }();
         return jvm;
     }
 
@@ -145,6 +152,29 @@ TEST_F(JvmTest, AMethodThatThrowsIsLoggedAndGivesItsDefault) {
     expectDefaults();
     EXPECT_EQ(java.takeComplaints(), "");
     std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+/// Reads the settings from `contents`, or from no file when it is empty, or not at all when it is null.
+[[noreturn]] void askForAdIdsWithSettings(const char* contents) {
+    const std::string file = testing::TempDir() + "unreadable-app.json";
+    std::filesystem::remove(file);
+    if (contents && *contents)
+        std::ofstream(file) << contents;
+    if (contents) {
+        EXPECT_THAT(AppConfig::load(file), HasSubstr(file));
+    }
+    Jvm java(QUILLORA_JARS_DIR "/full.jar");
+    EXPECT_EQ(java.ask("settings"), "     true true");
+    EXPECT_EQ(java.takeComplaints(), "");
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+TEST(JvmWithoutSettingsTest, AMissingOrBrokenFileStillLoadsTheLibraryAndGivesNoAdIds) {
+    // The settings are read once a process, so each case needs one of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* contents : {static_cast<const char*>(nullptr), "", "{\"ads\": ", "{\"ads\": {}}"})
+        EXPECT_EXIT(askForAdIdsWithSettings(contents), testing::ExitedWithCode(EXIT_SUCCESS), "")
+            << (contents ? contents : "never read");
 }
 
 TEST(JvmWithBareClassTest, AMissingMethodGivesItsDefault) {

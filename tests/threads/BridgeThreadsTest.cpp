@@ -1,3 +1,4 @@
+#include "core/AppConfig.h"
 #include "desktop/Sandbox.h"
 #include "desktop/SandboxThread.h"
 #include "engine/system/Clock.h"
@@ -53,6 +54,18 @@ TEST(BridgeThreadsTest, OneThreadReportsWhileAnotherPolls) {
         ObjCalls::ADS_IsRewardReady(0);
         ObjCalls::ADS_ShowReward();
     }
+}
+
+TEST(BridgeThreadsTest, JavaAsksForTheAdIdsWhileTheGameReadsTheSettings) {
+    // Java's thread asks until it gets the ids; the game and a port both read the file at the same time.
+    const std::jthread java([] {
+        while (AppConfig::adIds().bannerId.empty())
+            std::this_thread::yield();
+        EXPECT_FALSE(AppConfig::adIds().appId.empty());
+    });
+    const std::jthread port([] { EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), ""); });
+    EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), "");
+    EXPECT_FALSE(AppConfig::archivePassword.empty());
 }
 
 TEST(BridgeThreadsTest, TheSandboxAnswersPaymentsFromItsOwnThread) {

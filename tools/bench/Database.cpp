@@ -3,6 +3,7 @@
 #include "Tour.h"
 #include "core/GameData.h"
 #include "core/SqliteManager.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -49,7 +50,7 @@ std::map<std::string, double> timeReads() {
 
 void measureDatabase(Table& table) {
     const Tour tour;
-    table.addSection("Database, median of " + std::to_string(kRepeats));
+    table.addSection("Database and settings, median of " + std::to_string(kRepeats));
     const auto reads = timeReads();
     const auto& [name, millis] = *std::ranges::max_element(reads, {}, [](const auto& read) { return read.second; });
     table.add("slowest read (" + name + ")", {millis, "ms"}, 5);
@@ -59,6 +60,10 @@ void measureDatabase(Table& table) {
         std::filesystem::remove(tour.dataDir() + SqliteManager::kFileName);
         SqliteManager::init();
     };
+    // Each change to the settings is on the disk when its setter returns.
+    int coins = 0;
+    const auto saveSetting = [&coins] { engine::settings().setInt("bench", ++coins); };
+    table.add("a settings write, until it is on the disk", {medianMillis(saveSetting), "ms"});
     table.add("creation", {medianMillis(create), "ms"}, 500);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,13 +33,17 @@ std::optional<std::string> readFile(const std::string& path) {
 bool replaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
     File file(std::fopen(draft.c_str(), "wbe"));
-    return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-           std::fclose(file.release()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+    // The draft's bytes must be on the disk before the rename: after a power cut a renamed file whose bytes were
+    // not yet written may be empty. The folder's sync then makes the rename itself last.
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
+                         std::fclose(file.release()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+    return written && syncToDisk(std::filesystem::path(path).parent_path().string());
 }
 
-void syncToDisk(const std::string& path) {
-    if (const File file{std::fopen(path.c_str(), "re")})
-        fsync(fileno(file.get()));
+bool syncToDisk(const std::string& path) {
+    const File file{std::fopen(path.empty() ? "." : path.c_str(), "re")};
+    return file && fsync(fileno(file.get())) == 0;
 }
 
 } // namespace engine

@@ -10,10 +10,11 @@ namespace engine {
 /// Empty when the path is not a file that can be read.
 std::optional<std::string> readFile(const std::string& path);
 
-/// Writes beside the file and renames, so that a kill leaves the old or the new contents. Sets `errno` on failure.
+/// Writes beside the file, waits for the disk and renames, so that a kill or a power cut leaves the old or the new
+/// contents. The new contents are on the disk when it returns true. Sets `errno` on failure.
 bool replaceFile(const std::string& path, std::string_view bytes);
 
 /// Waits until a file or folder is on the disk.
-void syncToDisk(const std::string& path);
+bool syncToDisk(const std::string& path);
 
 } // namespace engine

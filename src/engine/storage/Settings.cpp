@@ -7,12 +7,10 @@
 #include <rapidjson/prettywriter.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <variant>
 
@@ -82,17 +80,12 @@ bool setAside(const std::string& path) {
 } // namespace
 
 struct Settings::State {
-    std::string folder;
     std::string path;
     bool mayWrite = true;
 
     std::mutex mutex;
     Values values;
     bool saved = true; ///< false after a write has failed
-
-    bool syncWanted = false;
-    std::condition_variable_any wake;
-    std::jthread syncer; ///< last, so that it ends before the rest goes
 
     template <class T>
     T get(const std::string& key, const T& fallback) {
@@ -117,22 +110,9 @@ struct Settings::State {
         if (savedBefore && !saved)
             logError("can't save %s: %s", path.c_str(), std::strerror(errno));
     }
-
-    /// Requests that arrive during one sync are all served by the next.
-    void syncOnRequest(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (wake.wait(lock, stop, [this] { return syncWanted; })) {
-            syncWanted = false;
-            lock.unlock();
-            syncToDisk(path);
-            syncToDisk(folder);
-            lock.lock();
-        }
-    }
 };
 
 Settings::Settings(const std::string& folder) : state_(std::make_unique<State>()) {
-    state_->folder = folder;
     state_->path = std::filesystem::path(folder) / kFileName;
     if (!isPresent(state_->path))
         return;
@@ -172,11 +152,6 @@ void Settings::flush() {
     const std::lock_guard lock(state_->mutex);
     if (!state_->saved)
         state_->save();
-    state_->syncWanted = true;
-    if (!state_->syncer.joinable())
-        state_->syncer =
-            std::jthread([state = state_.get()](const std::stop_token& stop) { state->syncOnRequest(stop); });
-    state_->wake.notify_one();
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// The key-value store. Each change reaches the disk atomically before its setter returns. Safe from any thread.
+/// The key-value store. Each change is on the disk, whole, before its setter returns, so that neither a kill nor a
+/// power cut can lose it or leave a damaged file. Safe from any thread.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -22,8 +23,7 @@ public:
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Makes sure that the changes so far also survive a loss of power. The waiting for the disk is done in the
-    /// background, and is over at the latest when the store is destroyed.
+    /// Tries again to save the changes after a write has failed. Every other change is on the disk already.
     void flush();
 
 private:

@@ -1,15 +1,10 @@
 // What libquillora.so offers to Java: its loading, and the native methods of com.Tandrel.ObjCalls.
 
 #include "core/AppConfig.h"
-#include "engine/system/FatalError.h"
-#include "engine/system/Log.h"
 #include "platform/CoinPacks.h"
 #include "platform/ObjCalls.h"
 #include "platform/jni/Jni.h"
 #include "platform/jni/JniClass.h"
-
-#include <dlfcn.h>
-#include <filesystem>
 
 using jni::fromUtf8;
 using jni::toUtf8;
@@ -18,26 +13,15 @@ namespace {
 
 constexpr const char* kClassName = "com/Tandrel/ObjCalls";
 
-/// The running program is Java's, so the settings lie beside this library.
-bool loadAppConfig() {
-    Dl_info library{};
-    dladdr(kClassName, &library);
-    try {
-        AppConfig::load(std::filesystem::path(library.dli_fname).replace_filename(AppConfig::kFileName));
-        return true;
-    } catch (const engine::FatalError& error) {
-        engine::logError("%s", error.what());
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    // The app's settings are not read here: beside the library there is no such file on a phone. Whoever reads them
+    // first, the game at its launch or the port before, serves Java's ad-id getters too.
     JNIEnv* env = jni::attach(vm);
-    if (!env || !loadAppConfig())
+    if (!env)
         return JNI_ERR;
     // Only here is the class sure to be found: a thread attached later doesn't see the app's class loader.
     const jni::LocalFrame frame(env);
@@ -57,23 +41,23 @@ JNIEXPORT void JNICALL Java_com_Tandrel_ObjCalls_SetPackageName(JNIEnv* env, jcl
 }
 
 JNIEXPORT jstring JNICALL Java_com_Tandrel_ObjCalls_GetUnityAdsID(JNIEnv* env, jclass) {
-    return fromUtf8(env, AppConfig::videoGameId);
+    return fromUtf8(env, AppConfig::adIds().videoGameId);
 }
 
 JNIEXPORT jstring JNICALL Java_com_Tandrel_ObjCalls_GetAdmobAppID(JNIEnv* env, jclass) {
-    return fromUtf8(env, AppConfig::adAppId);
+    return fromUtf8(env, AppConfig::adIds().appId);
 }
 
 JNIEXPORT jstring JNICALL Java_com_Tandrel_ObjCalls_GetAdmobFS(JNIEnv* env, jclass) {
-    return fromUtf8(env, AppConfig::interstitialId);
+    return fromUtf8(env, AppConfig::adIds().interstitialId);
 }
 
 JNIEXPORT jstring JNICALL Java_com_Tandrel_ObjCalls_GetAdmobReward(JNIEnv* env, jclass) {
-    return fromUtf8(env, AppConfig::rewardedVideoId);
+    return fromUtf8(env, AppConfig::adIds().rewardedVideoId);
 }
 
 JNIEXPORT jstring JNICALL Java_com_Tandrel_ObjCalls_GetAdmobID(JNIEnv* env, jclass) {
-    return fromUtf8(env, AppConfig::bannerId);
+    return fromUtf8(env, AppConfig::adIds().bannerId);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_Tandrel_ObjCalls_GetRewardVideoEnabled(JNIEnv*, jclass) {
