@@ -181,7 +181,10 @@ void CommonScene::rewardCollectClicked() {
         dailyRewardDialog->removeFromParent();
     const auto& amounts = DailyRewardManager::rewardAmount;
     const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
+    const int amount = amounts[static_cast<std::size_t>(day - 1)];
     dailyRewardManager.updateDailyRewardLastLogin();
     dailyRewardManager.open_reward_flag = false;
-    topPanel->coinView->animateAndAddCoins(amounts[static_cast<std::size_t>(day - 1)]);
+    // Paid with the streak in one step, so that a kill while the coins fly takes neither without the other.
+    HintManager::add(amount);
+    topPanel->coinView->animateAndAddCoins(amount);
 }
