@@ -14,7 +14,7 @@ constexpr float kPollInterval = 0.1f;
 constexpr float kSpinTime = 0.1f;
 constexpr float kSpinDegrees = 20;
 
-/// The store's only text for this is its silence.
+/// The failure of a purchase that the store left unanswered for too long.
 constexpr const char* kNoAnswer = "No answer from the store";
 
 Weak<IAP_Node> waitingNode;
@@ -64,15 +64,13 @@ void IAP_Node::takeOverWait() {
 void IAP_Node::IAP_CheckStatus() {
     const PaymentState reported = ObjCalls::GetPaymentState();
     if (reported == PaymentState::Pending) {
-        if (!isPurchaseRunning())
-            return;
-        waitedSeconds += kPollInterval;
-        if (isPurchaseRunning())
-            return;
-        // The wait goes on unseen, in a node that the screen adopts, so that a late answer is still credited.
-        stopTimer(kPollTimer);
-        waitingNode = nullptr;
-        finish(PaymentState::Failed, kNoAnswer);
+        // Past the player's patience the wait goes on unseen, in a node that the screen adopts, so that a late answer
+        // is still credited.
+        if (isPurchaseRunning() && (waitedSeconds += kPollInterval) >= kPatience) {
+            stopTimer(kPollTimer);
+            waitingNode = nullptr;
+            finish(PaymentState::Failed, kNoAnswer);
+        }
         return;
     }
     stopTimer(kPollTimer);
