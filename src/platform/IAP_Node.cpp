@@ -14,12 +14,21 @@ constexpr float kPollInterval = 0.1f;
 constexpr float kSpinTime = 0.1f;
 constexpr float kSpinDegrees = 20;
 
+/// The failure of a purchase that the store left unanswered for too long.
+constexpr const char* kNoAnswer = "No answer from the store";
+
 Weak<IAP_Node> waitingNode;
+/// For the awaited payment, counted by the polls.
+float waitedSeconds = 0;
 
 } // namespace
 
+bool IAP_Node::isPurchaseRunning() {
+    return awaitedProduct.has_value() && waitedSeconds < kPatience;
+}
+
 bool IAP_Node::isUnattended() {
-    return isPurchaseRunning() && !(waitingNode && waitingNode->isOnStage());
+    return awaitedProduct.has_value() && !(waitingNode && waitingNode->isOnStage());
 }
 
 void IAP_Node::BuyProduct(const std::string& id) {
@@ -36,7 +45,9 @@ void IAP_Node::BuyProduct(const std::string& id) {
         return;
     }
 
+    // The bridge follows one payment, so an answer still owed for an earlier one would now be taken for this one.
     awaitedProduct = id;
+    waitedSeconds = 0;
     takeOverWait();
     showWait();
 }
@@ -52,8 +63,16 @@ void IAP_Node::takeOverWait() {
 
 void IAP_Node::IAP_CheckStatus() {
     const PaymentState reported = ObjCalls::GetPaymentState();
-    if (reported == PaymentState::Pending)
+    if (reported == PaymentState::Pending) {
+        // Past the player's patience the wait goes on unseen, in a node that the screen adopts, so that a late answer
+        // is still credited.
+        if (isPurchaseRunning() && (waitedSeconds += kPollInterval) >= kPatience) {
+            stopTimer(kPollTimer);
+            waitingNode = nullptr;
+            finish(PaymentState::Failed, kNoAnswer);
+        }
         return;
+    }
     stopTimer(kPollTimer);
     waitingNode = nullptr;
     awaitedProduct.reset();

@@ -13,11 +13,16 @@ public:
     static constexpr const char* kFinished = "NOTIFICATION_IAP_FINISH";
 
     static IAP_Node* create() { return engine::make<IAP_Node>(); }
+    /// Seconds of play that a purchase may keep the player waiting. A store that has not answered by then may never
+    /// do so, and the player is let go with nothing paid.
+    static constexpr float kPatience = 60;
 
-    /// The product of the payment that the store has yet to answer. It outlasts the node that asked for it.
+    /// The product of the payment that the store has yet to answer. It outlasts the node that asked for it, and the
+    /// player's patience: an answer that comes later is still credited, unless another purchase was asked for first.
     static inline std::optional<std::string> awaitedProduct;
-    static bool isPurchaseRunning() { return awaitedProduct.has_value(); }
-    /// A purchase is running, but the node that waited for it has left the stage.
+    /// An answer is awaited, and the player still waits for it.
+    static bool isPurchaseRunning();
+    /// An answer is awaited, but the node that waited for it has left the stage.
     static bool isUnattended();
 
     /// Posts before it returns when the request can't be sent. The bridge knows only one payment, so while another

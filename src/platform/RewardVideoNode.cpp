@@ -9,6 +9,13 @@ using namespace engine;
 namespace {
 
 Weak<RewardVideoNode> waitingNode;
+/// Of the running video; they outlast the node that waits, as the video does.
+float waitedSeconds = 0;
+bool seenRunning = false;
+
+bool isEnd(int status) {
+    return status == java::kVideoRewarded || status == java::kVideoClosedEarly;
+}
 
 } // namespace
 
@@ -20,8 +27,11 @@ void RewardVideoNode::onEnter() {
     if (waitingNode && waitingNode.get() != this)
         waitingNode->removeFromParent();
     waitingNode = this;
-    if (!std::exchange(videoRunning, true))
+    if (!std::exchange(videoRunning, true)) {
+        waitedSeconds = 0;
+        seenRunning = false;
         ObjCalls::ADS_ShowReward();
+    }
     startUpdates();
 }
 
@@ -29,11 +39,14 @@ void RewardVideoNode::onExit() {
     stopUpdates();
 }
 
-void RewardVideoNode::update(float /*seconds*/) {
+void RewardVideoNode::update(float seconds) {
     const int status = ObjCalls::ADS_GetRewardStatus();
-    if (status != java::kVideoRewarded && status != java::kVideoClosedEarly)
+    seenRunning = seenRunning || !isEnd(status);
+    waitedSeconds += seconds;
+    const bool hasEnded = seenRunning && isEnd(status);
+    if (!hasEnded && waitedSeconds < kPatience)
         return;
     videoRunning = false;
-    rewarded = status == java::kVideoRewarded;
+    rewarded = hasEnded && status == java::kVideoRewarded;
     notifications().post(kFinished, this);
 }

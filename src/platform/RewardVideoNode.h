@@ -4,10 +4,14 @@
 
 /// Shows a rewarded video when it comes on stage, and posts `kFinished` in every step once the video has ended. The
 /// observer reads the result and removes the node. While an earlier video runs, it takes over the wait for that one.
+/// The Java side keeps the last video's end until the next one is under way, so an end counts only once this video
+/// has been seen running.
 class RewardVideoNode : public engine::Node {
 public:
     static constexpr const char* kFinished = "NOTIFICATION_REWARD_VIDEO_FINISH";
     static constexpr int kOneCoin = 1;
+    /// Seconds of play after which a video whose end never comes counts as closed early. Longer than any video.
+    static constexpr float kPatience = 120;
 
     static RewardVideoNode* create() { return engine::make<RewardVideoNode>(); }
 

@@ -1,8 +1,11 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "platform/IAP_Node.h"
+#include "platform/JavaMethods.h"
 #include "platform/RewardVideoNode.h"
 #include "support/Fixtures.h"
+
+#include <atomic>
 
 using namespace engine;
 using desktop::Sandbox;
@@ -11,6 +14,21 @@ namespace {
 
 constexpr const char* kProduct = "quillora_coins_50";
 constexpr float kLongEnough = 3;
+
+/// A Java side whose video status is whatever the test sets, as it was left by the last video or never changes.
+class VideoStatus : public JavaClass {
+public:
+    std::optional<JavaValue> call(const JavaMethod& method, const std::vector<JavaValue>& /*arguments*/) override {
+        if (method == java::kShowVideo)
+            ++shown;
+        if (method == java::kVideoStatus && status != java::kVideoUnknown)
+            return status;
+        return method == java::kShowVideo ? std::optional<JavaValue>(std::monostate{}) : std::nullopt;
+    }
+
+    std::atomic<int> status = java::kVideoUnknown;
+    std::atomic<int> shown = 0;
+};
 
 class PollingNodesTest : public GameTest {
 protected:
@@ -109,6 +127,50 @@ TEST_F(PollingNodesTest, AVideoPostsWhetherItWasWatchedToItsEnd) {
     scene()->addChild(RewardVideoNode::create());
     run(kLongEnough);
     EXPECT_TRUE(rewards.empty()) << "without a status there is nothing to tell";
+}
+
+TEST_F(PollingNodesTest, AVideoThatNeverEndsIsGivenUpWithoutACoinAndAnotherCanBeShown) {
+    const auto java = std::make_shared<VideoStatus>();
+    ObjCalls::connect(java);
+    for (const int status : {java::kVideoUnknown, java::kVideoRunning}) {
+        SCOPED_TRACE(status);
+        rewards.clear();
+        java->status = status;
+        scene()->addChild(RewardVideoNode::create());
+        run(RewardVideoNode::kPatience - 1);
+        EXPECT_TRUE(rewards.empty());
+        EXPECT_TRUE(RewardVideoNode::videoRunning);
+        run(2);
+        EXPECT_THAT(rewards, testing::ElementsAre(false));
+        EXPECT_FALSE(RewardVideoNode::videoRunning);
+    }
+
+    rewards.clear();
+    java->status = java::kVideoRunning;
+    scene()->addChild(RewardVideoNode::create());
+    step();
+    java->status = java::kVideoRewarded;
+    step();
+    EXPECT_THAT(rewards, testing::ElementsAre(true));
+    EXPECT_EQ(java->shown, 3);
+}
+
+TEST_F(PollingNodesTest, OnlyAnEndAfterTheVideoWasSeenRunningCounts) {
+    const auto java = std::make_shared<VideoStatus>();
+    ObjCalls::connect(java);
+    for (const int leftOver : {java::kVideoRewarded, java::kVideoClosedEarly}) {
+        SCOPED_TRACE(leftOver);
+        rewards.clear();
+        java->status = leftOver;
+        scene()->addChild(RewardVideoNode::create());
+        step(10);
+        EXPECT_TRUE(rewards.empty());
+        java->status = java::kVideoRunning;
+        step();
+        java->status = java::kVideoRewarded;
+        step();
+        EXPECT_THAT(rewards, testing::ElementsAre(true));
+    }
 }
 
 } // namespace

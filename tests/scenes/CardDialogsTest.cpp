@@ -3,6 +3,8 @@
 #include "platform/JavaMethods.h"
 #include "scenes/dialogs/ConfirmDialog.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
@@ -155,14 +157,22 @@ TEST_F(CardDialogsTest, TheDailyRewardIsPaidOnceHoweverItIsPressed) {
     }
 }
 
-TEST_F(CardDialogsTest, QuittingWithTheRewardInTheAirLosesNoCoin) {
-    moveClock(25 * kHour);
-    start();
-    back();
-    ASSERT_TRUE(runUntil([&] { return HintManager::getRemaining() == 11; }));
-    ASSERT_TRUE(launchToStartScreen());
-    EXPECT_EQ(takeEarnings(), 3);
-    EXPECT_TRUE(isClear());
+TEST_F(CardDialogsTest, QuittingOrAKillWithTheRewardInTheAirLosesNoCoin) {
+    // On the second and third days of the streak.
+    for (const auto& [killed, coins] : {std::pair{false, 3}, {true, 5}}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        moveClock(25 * kHour);
+        start();
+        const std::string firstCoinLanded = std::to_string(HintManager::getRemaining() + 1);
+        back();
+        const Label* shown = screen()->topPanel->coinView->countLabel;
+        ASSERT_TRUE(runUntil([&] { return shown->text() == firstCoinLanded; }));
+        if (killed)
+            crash();
+        ASSERT_TRUE(launchToStartScreen());
+        EXPECT_EQ(takeEarnings(), coins);
+        EXPECT_TRUE(isClear());
+    }
 }
 
 TEST_F(CardDialogsTest, NothingCutsTheDailyRewardsOpeningOrItsCoinsShort) {

@@ -12,19 +12,25 @@ namespace {
 class CoinViewTest : public BareScreenTest {
 protected:
     CoinView* counter() const { return screen->topPanel->coinView; }
+
+    /// As the daily reward pays: all at once, then the coins fly.
+    void reward(int coins) {
+        HintManager::add(coins);
+        counter()->animateAndAddCoins(coins);
+    }
 };
 
-TEST_F(CoinViewTest, CreditsEachCoinAsItLandsAndCelebratesTheLast) {
+TEST_F(CoinViewTest, CountsEachCoinAsItLandsAndCelebratesTheLast) {
     input().setEnabled(false);
-    counter()->animateAndAddCoins(5);
+    reward(5);
     run(0.55f);
-    for (int balance = 10; balance < 15; ++balance) {
-        EXPECT_EQ(HintManager::getRemaining(), balance);
-        EXPECT_EQ(counter()->countLabel->text(), std::to_string(balance));
+    for (int shown = 10; shown < 15; ++shown) {
+        EXPECT_EQ(HintManager::getRemaining(), 15);
+        EXPECT_EQ(counter()->countLabel->text(), std::to_string(shown));
         EXPECT_FALSE(input().isEnabled() || find<Confetti>());
         run(0.1f);
     }
-    EXPECT_EQ(HintManager::getRemaining(), 15);
+    EXPECT_EQ(counter()->countLabel->text(), "15");
     EXPECT_TRUE(input().isEnabled());
     EXPECT_THAT(takeSounds(), ElementsAre(sound::kBonus));
     EXPECT_THAT(findAll<Confetti>(), SizeIs(2));
@@ -38,7 +44,7 @@ TEST_F(CoinViewTest, CreditsEachCoinAsItLandsAndCelebratesTheLast) {
 
 TEST_F(CoinViewTest, ARewardOfNothingOnlySounds) {
     input().setEnabled(false);
-    counter()->animateAndAddCoins(0);
+    reward(0);
     run(2);
     EXPECT_EQ(HintManager::getRemaining(), 10);
     EXPECT_FALSE(input().isEnabled() || find<Confetti>());
@@ -61,7 +67,7 @@ TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
         int balance = 15;
     };
     const Case cases[] = {
-        {"second reward", [&] { counter()->animateAndAddCoins(3); }, 18},
+        {"second reward", [&] { reward(3); }, 18},
         {"removed", [&] { screen->removeAllChildren(); }},
         {"moved", [&] { UIHelper::changeParent(screen->topPanel, screen); }},
         {"covered", [&] { stage().push(Scene::create()); }},
@@ -72,7 +78,7 @@ TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
         openScreen();
         HintManager::setCount(10);
         input().setEnabled(false);
-        counter()->animateAndAddCoins(5);
+        reward(5);
         run(0.75f);
         c.interrupt();
         run(2);

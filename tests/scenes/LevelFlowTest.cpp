@@ -43,6 +43,23 @@ TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {
     EXPECT_EQ(GameData::mainListData[1].completed, 1);
 }
 
+TEST_F(LevelFlowTest, APackBonusIsKeptByAKillBeforeItsCelebrationAndNotPaidAgainOnAReplay) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return sqlInt("SELECT solved FROM sub_category WHERE id = 10201") == 1; }));
+    ASSERT_FALSE(hasLogged("NEXT VIEW"));
+    crash();
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+
+    CommonScene::tutorial_viewed = true;
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
 TEST_F(LevelFlowTest, TheEndOfTheGamePaysNothing) {
     openLevel(*this, 26, lastLevelOf(26));
     ASSERT_TRUE(solveLevel(*this));

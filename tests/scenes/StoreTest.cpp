@@ -1,6 +1,7 @@
 #include "CoinScreenTest.h"
 #include "core/SoundManager.h"
 #include "platform/CoinPacks.h"
+#include "platform/IAP_Node.h"
 #include "platform/JavaMethods.h"
 #include "scenes/dialogs/DialogCloseButton.h"
 #include "scenes/dialogs/Toast.h"
@@ -20,6 +21,7 @@ using desktop::Sandbox;
 namespace {
 
 constexpr const char* kSpinner = "loading_circle.png";
+constexpr float kPaymentPatience = IAP_Node::kPatience;
 
 class StoreTest : public CoinScreenTest {
 protected:
@@ -147,6 +149,35 @@ TEST_F(StoreTest, ARowTappedWhileAPaymentHangsWaitsForThatPayment) {
     EXPECT_EQ(takeEarnings(), 70);
     EXPECT_TRUE(isClear());
     EXPECT_TRUE(playing::takesSwipes(*this));
+}
+
+TEST_F(StoreTest, AStoreThatNeverAnswersLetsThePlayerGoAndIsCreditedOnceWhenItDoes) {
+    for (const bool triesAgain : {false, true}) {
+        SCOPED_TRACE(triesAgain ? "tries again" : "waits");
+        const int asked = paymentsAsked();
+        start();
+        sandbox().setPayment(Sandbox::Payment::Hangs);
+        openStore();
+        tap(row(1));
+        run(kPaymentPatience + 1);
+        EXPECT_FALSE(findImage(kSpinner));
+        EXPECT_THAT(takeSounds(), testing::Contains(sound::kFail));
+        EXPECT_EQ(takeEarnings(), 0);
+        ASSERT_TRUE(screen()->storeView);
+
+        if (triesAgain) {
+            tap(row(0));
+            run(0.5f);
+            EXPECT_TRUE(findImage(kSpinner));
+        }
+        sandbox().setPayment(Sandbox::Payment::Succeeds);
+        settle();
+        settle();
+        // The store follows one payment at a time: the second request takes the answer of both.
+        EXPECT_EQ(takeEarnings(), triesAgain ? 10 : 70);
+        EXPECT_EQ(paymentsAsked() - asked, triesAgain ? 2 : 1);
+        EXPECT_TRUE(isClear());
+    }
 }
 
 TEST_F(StoreTest, WithAPackMissingOnlyAToastIsLeft) {

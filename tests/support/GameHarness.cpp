@@ -20,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -82,6 +83,17 @@ void GameHarness::shutDown() {
         endApplication();
     Harness::shutDown();
     ObjCalls::connect(nullptr);
+}
+
+void GameHarness::crash() {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataDir();
+    const fs::path disk = folder.parent_path().string() + ".disk";
+    fs::remove_all(disk);
+    fs::copy(folder, disk, fs::copy_options::recursive);
+    shutDown();
+    fs::remove_all(folder);
+    fs::rename(disk, folder);
 }
 
 void GameHarness::makeReturningPlayer() {

@@ -16,6 +16,9 @@ public:
     /// Starts the game on an empty scene, with the sheets, the database, the texts and the packs loaded.
     void launchBlank();
     void shutDown() override;
+    /// Ends the run as a kill would: the next launch finds the data folder just as the disk holds it now, and none of
+    /// the leaving work of a quit reaches it.
+    void crash();
 
     /// The store and the videos, on the stepped clock. It may be set up before a launch, and stays for the next.
     desktop::Sandbox& sandbox() { return *sandbox_; }

@@ -93,6 +93,10 @@ void GameScene::onSubCategoryFinished() {
         SqliteManager::updateSolved(level.id);
         level.solved = 1;
         ++pack.completed;
+        // In the same step as the level, or a kill before the celebration would keep the pack and lose its coins. A
+        // replay paid them the first time; the counter shows them when the celebration opens.
+        if (nextView == NextView::PackFinished)
+            HintManager::add(MainCategoryFinishedView::kBonus);
     }
 }
 
@@ -107,7 +111,6 @@ void GameScene::showNextView() {
         startSubCatFinishedAnimm(true);
         break;
     case NextView::PackFinished:
-        HintManager::add(MainCategoryFinishedView::kBonus);
         topPanel->coinView->updateView();
         startPackFinishedAnim(false);
         break;

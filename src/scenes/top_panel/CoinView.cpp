@@ -52,7 +52,7 @@ bool CoinView::init() {
 }
 
 void CoinView::updateView() const {
-    countLabel->setText(std::to_string(HintManager::getRemaining()));
+    countLabel->setText(std::to_string(HintManager::getRemaining() - std::ssize(coins)));
 }
 
 void CoinView::coinAddAnimation() {
@@ -80,6 +80,7 @@ void CoinView::createCoins(int count) {
         addChild(coin, kCoinZ);
         coins.push_back(coin);
     }
+    updateView();
 }
 
 void CoinView::moveCoins() {
@@ -119,7 +120,6 @@ void CoinView::setStarTrace(const Node* coin) {
 void CoinView::credit(ImageView* coin) {
     std::erase(coins, coin);
     coin->removeFromParent();
-    HintManager::add(1);
     updateView();
 }
 

@@ -13,12 +13,14 @@ public:
     static CoinView* create() { return engine::make<CoinView>(); }
     bool init();
 
+    /// The balance, less the coins that are still in the air.
     void updateView() const;
     /// The number swells, takes the new balance and shrinks back.
     void coinAddAnimation();
 
-    /// Credits each coin as it lands, and switches input on after the last. A second reward joins the first. Coins
-    /// that are still in the air when the counter leaves the stage are credited at that moment.
+    /// Shows a reward that the caller has credited already: each coin that lands adds one to the label, and input
+    /// comes on after the last. A second reward joins the first. Coins that are still in the air when the counter
+    /// leaves the stage land at that moment.
     void animateAndAddCoins(int count);
     void createCoins(int count);
     /// Launches the coins that are waiting.
@@ -42,11 +44,12 @@ protected:
 private:
     /// The layout that holds the top panel and spans the screen.
     engine::Node* screenLayout();
+    /// Takes a coin off the screen and into the label.
     void credit(engine::ImageView* coin);
     void land(engine::ImageView* coin);
     void endHold();
 
-    /// Those that are not yet credited.
+    /// Those that have not yet landed.
     std::vector<engine::ImageView*> coins;
     /// Input was off when the reward began, and waits for its end.
     bool holdsInput = false;
