@@ -51,12 +51,12 @@ TEST_F(CoinViewTest, ARewardOfNothingOnlySounds) {
 }
 
 TEST_F(CoinViewTest, AFlightThatBeganWithInputOnLeavesAnotherChainsHoldAlone) {
-    counter()->animateAndAddCoins(3);
+    reward(3);
     run(0.3f);
     // As a word that the player swipes meanwhile does, until it has landed.
     input().setEnabled(false);
     run(1.5f);
-    EXPECT_EQ(HintManager::getRemaining(), 13);
+    EXPECT_EQ(counter()->countLabel->text(), "13");
     EXPECT_FALSE(input().isEnabled());
 }
 
