@@ -2,6 +2,7 @@
 
 #include "Measures.h"
 #include "core/GameData.h"
+#include "core/HintManager.h"
 #include "core/Language.h"
 #include "engine/input/Input.h"
 #include "engine/system/Runtime.h"
@@ -84,6 +85,8 @@ void Tour::openAndCloseStore() {
 
 void Tour::throwConfetti() {
     for (int reward = 0; reward < 2; ++reward) {
+        // Credited first, as the daily reward does: the flight only counts the label up.
+        HintManager::add(10);
         playing::screen(*this)->topPanel->coinView->animateAndAddCoins(10);
         run(2 * kLookingTime);
     }

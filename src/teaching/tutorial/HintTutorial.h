@@ -13,8 +13,8 @@ protected:
     void indicateHintButton(HintType type, float handAngle);
     /// Answers the player's press: lifts the word boxes, has the screen give the hint, and goes on with `explain`.
     void giveFreeHint(std::function<void()> explain);
-    /// The box around the first word's slots, or around the first `count` of them, in world space.
-    engine::Rect slotsBounds(std::size_t count = SIZE_MAX) const;
+    /// The box around the first `count` slots of the first word, in world space.
+    engine::Rect slotsBounds(std::size_t count) const;
     /// A slot's room just right of the first slot, in world space: what the whole-word tooltips point at.
     engine::Rect besideFirstSlot() const;
 
