@@ -378,6 +378,8 @@ struct Punctuated {
     const char* language;
     const char* yes;
     const char* nextPack;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Punctuated& texts) { return stream << texts.language; }
 };
 
 class PunctuationTest : public RatingTest, public testing::WithParamInterface<Punctuated> {
