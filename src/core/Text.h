@@ -15,6 +15,8 @@ inline constexpr int kNoWordTraceable = 30;
 inline constexpr int kNothingToReveal = 31;
 inline constexpr int kNoConnection = 34;
 inline constexpr int kStoreUnavailable = 36;
+inline constexpr int kPageNotOpened = 94;
+inline constexpr int kMailNotOpened = 95;
 
 // Hint buttons
 inline constexpr int kHintWordAndPlace = 2;
@@ -42,13 +44,15 @@ inline constexpr int kRateNotReally = 16;
 inline constexpr int kRateAskReview = 17;
 inline constexpr int kRateNoThanks = 19;
 inline constexpr int kRateYesGladly = 59;
+inline constexpr int kRateYes = 91; ///< 74 with the punctuation of the language
 
 // Celebrations
 inline constexpr int kLevelComplete = 20;
 inline constexpr int kLevelSolvedAgain = 21;
 inline constexpr int kCongratulations = 22;
 inline constexpr int kNextPack = 23;
-inline constexpr int kPackFinished = 24; ///< "%" stands for the pack's title
+inline constexpr int kNextPackHeadline = 92; ///< 23 as a headline, with the punctuation of the language
+inline constexpr int kPackFinished = 24;     ///< "%" stands for the pack's title
 inline constexpr int kBonus = 25;
 inline constexpr int kAllPacksFinished = 35;
 inline constexpr int kPlay = 78;
@@ -58,6 +62,7 @@ inline constexpr int kPopular = 32;
 inline constexpr int kBestValue = 33;
 inline constexpr int kCoinStore = 56;
 inline constexpr int kBonusCoins = 58; ///< "%" stands for a number
+inline constexpr int kFreeTestPrice = 93;
 
 // Daily reward
 inline constexpr int kDailyReward = 37;

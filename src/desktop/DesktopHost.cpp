@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace desktop {
 namespace {
 
 constexpr const char* kFallbackLanguage = "en";
+/// The program that SDL hands an address to, from a process of its own that doesn't wait to learn whether it ran.
+constexpr const char* kAddressOpener = "xdg-open";
 
 std::string environment(const char* variable) {
     const char* value = std::getenv(variable);
@@ -46,6 +49,18 @@ std::string makeWritable(const fs::path& folder) {
 std::string languageOf(const std::string& locale) {
     const std::string language = locale.substr(0, locale.find_first_of("_.@:-"));
     return language.size() == 2 ? language : kFallbackLanguage;
+}
+
+bool isOnPath(const std::string& program) {
+    const std::string folders = environment("PATH");
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const fs::path folder = folders.substr(start, end - start);
+        if (!folder.empty() && access((folder / program).c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 } // namespace
@@ -81,9 +96,16 @@ std::string DesktopHost::languageCode() const {
     return kFallbackLanguage;
 }
 
-void DesktopHost::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
+bool DesktopHost::openUrl(const std::string& url) {
+    if (!isOnPath(kAddressOpener)) {
+        engine::logError("can't open %s: there is no %s", url.c_str(), kAddressOpener);
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
         engine::logError("can't open %s: %s", url.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 } // namespace desktop

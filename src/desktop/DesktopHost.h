@@ -17,7 +17,8 @@ public:
     std::string writablePath() const override { return writablePath_; }
     std::string installPath() const override;
     std::string languageCode() const override;
-    void openUrl(const std::string& url) override;
+    /// False when there is no xdg-open on the PATH, which SDL would report as a success.
+    bool openUrl(const std::string& url) override;
 
 private:
     Options options_;

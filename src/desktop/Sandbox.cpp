@@ -11,8 +11,6 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-// The bare amount and this price read the same in all the game's languages.
-constexpr const char* kTestPrice = "0.00 TEST";
 constexpr const char* kDeviceId = "desktop-sandbox";
 
 int yesIf(bool condition) {
@@ -23,8 +21,10 @@ int yesIf(bool condition) {
 
 std::vector<ProductInfo> Sandbox::coinPacks() {
     std::vector<ProductInfo> products;
+    // No price, since nothing is charged: the store says so in the player's language. The bare amount reads the same
+    // in all of them.
     for (const CoinPack& pack : kCoinPacks)
-        products.push_back({.id = pack.productId, .price = kTestPrice, .title = std::to_string(pack.coins)});
+        products.push_back({.id = pack.productId, .price = {}, .title = std::to_string(pack.coins)});
     return products;
 }
 
@@ -90,20 +90,25 @@ std::vector<std::string> Sandbox::openedAddresses() const {
 
 std::optional<JavaValue> Sandbox::call(const JavaMethod& method, const std::vector<JavaValue>& arguments) {
     const auto text = [&](std::size_t index) { return std::get<std::string>(arguments.at(index)); };
+    bool opened = true;
     if (method == java::kOpenUrl)
-        openAddress(browserAddress(text(0)));
+        opened = openAddress(browserAddress(text(0)));
     else if (method == java::kSendMail)
-        openAddress(mailAddress(text(0), text(1)));
+        opened = openAddress(mailAddress(text(0), text(1)));
 
     const std::lock_guard lock(mutex_);
     ++callCounts_[method.name];
+    if (!opened)
+        return std::nullopt;
     return answer(method);
 }
 
-void Sandbox::openAddress(const std::string& url) {
-    open_(url);
+bool Sandbox::openAddress(const std::string& url) {
+    if (!open_(url))
+        return false;
     const std::lock_guard lock(mutex_);
     openedAddresses_.push_back(url);
+    return true;
 }
 
 std::optional<JavaValue> Sandbox::answer(const JavaMethod& method) {

@@ -12,8 +12,8 @@
 
 namespace desktop {
 
-inline void openInHost(const std::string& url) {
-    engine::host().openUrl(url);
+inline bool openInHost(const std::string& url) {
+    return engine::host().openUrl(url);
 }
 
 /// The desktop's answers to the calls meant for the Java class. No store or ad network is behind it: purchases cost
@@ -22,7 +22,8 @@ class Sandbox : public JavaClass, public std::enable_shared_from_this<Sandbox> {
 public:
     enum class Payment { Succeeds, Fails, Hangs, Unavailable };
     enum class Video { Finishes, ClosesEarly, NoneReady };
-    using Opener = std::function<void(const std::string& url)>;
+    /// False when nothing could open the address.
+    using Opener = std::function<bool(const std::string& url)>;
 
     static constexpr int kPaymentMillis = 1000;
     static constexpr int kVideoMillis = 1500;
@@ -31,7 +32,8 @@ public:
     /// The six coin packs, in the store's order.
     static std::vector<ProductInfo> coinPacks();
 
-    /// `open` hands an address to the browser or the mail program.
+    /// `open` hands an address to the browser or the mail program. An address that it can't open fails the call, as
+    /// the Java class's call throws when no app takes it.
     explicit Sandbox(Opener open);
 
     /// Becomes the bridge's Java side and starts it, as the Java class does at launch.
@@ -54,7 +56,7 @@ public:
     std::optional<JavaValue> call(const JavaMethod& method, const std::vector<JavaValue>& arguments) override;
 
 private:
-    void openAddress(const std::string& url);
+    bool openAddress(const std::string& url);
     /// The calls that stay within the sandbox. Needs the lock.
     std::optional<JavaValue> answer(const JavaMethod& method);
     int videoStatus() const;

@@ -140,16 +140,16 @@ std::string ObjCalls::GetDeviceID() {
     return Locked()->deviceId;
 }
 
-void ObjCalls::OpenURL(const std::string& url) {
-    callJava(java::kOpenUrl, {url});
+bool ObjCalls::OpenURL(const std::string& url) {
+    return callJava(java::kOpenUrl, {url}).has_value();
 }
 
-void ObjCalls::SendMailTo(const std::string& address, const std::string& body) {
-    callJava(java::kSendMail, {address, body});
+bool ObjCalls::SendMailTo(const std::string& address, const std::string& body) {
+    return callJava(java::kSendMail, {address, body}).has_value();
 }
 
-void ObjCalls::ShowMoreApps() {
-    OpenURL(AppConfig::publisherLink);
+bool ObjCalls::ShowMoreApps() {
+    return OpenURL(AppConfig::publisherLink);
 }
 
 void ObjCalls::SleepEnabled(bool enabled) {

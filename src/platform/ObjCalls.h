@@ -40,9 +40,10 @@ public:
     static bool IsConnectionAvailable() { return true; }
     /// The last id that the Java side gave.
     static std::string GetDeviceID();
-    static void OpenURL(const std::string& url);
-    static void SendMailTo(const std::string& address, const std::string& body);
-    static void ShowMoreApps();
+    /// These three are false when the Java side could not open the address or the mail.
+    static bool OpenURL(const std::string& url);
+    static bool SendMailTo(const std::string& address, const std::string& body);
+    static bool ShowMoreApps();
     static void SleepEnabled(bool enabled);
     static bool RequestReview();
 

@@ -12,12 +12,12 @@ std::string SDK::getDeviceId() {
     return ObjCalls::GetDeviceID();
 }
 
-void SDK::openRateUs() {
-    ObjCalls::OpenURL("market://details?id=" + ObjCalls::GetPackageName());
+bool SDK::openRateUs() {
+    return ObjCalls::OpenURL("market://details?id=" + ObjCalls::GetPackageName());
 }
 
-void SDK::sendSupportEmail() {
-    ObjCalls::SendMailTo(AppConfig::supportAddress, buildEmailBodyText());
+bool SDK::sendSupportEmail() {
+    return ObjCalls::SendMailTo(AppConfig::supportAddress, buildEmailBodyText());
 }
 
 std::string SDK::buildEmailBodyText() {
@@ -28,6 +28,6 @@ std::string SDK::buildEmailBodyText() {
     return body;
 }
 
-void SDK::showMoreGames() {
-    ObjCalls::ShowMoreApps();
+bool SDK::showMoreGames() {
+    return ObjCalls::ShowMoreApps();
 }

@@ -15,8 +15,9 @@ public:
     static std::string getAppVersion() { return "1.1.0"; }
     static std::string getPrivacyUrl() { return {}; }
 
-    static void openRateUs();
-    static void sendSupportEmail();
+    /// These three are false when nothing could be opened, so that the screen can say so.
+    static bool openRateUs();
+    static bool sendSupportEmail();
     static std::string buildEmailBodyText();
-    static void showMoreGames();
+    static bool showMoreGames();
 };

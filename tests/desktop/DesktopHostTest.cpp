@@ -2,6 +2,9 @@
 
 #include "support/Fixtures.h"
 
+#include <filesystem>
+#include <fstream>
+
 using desktop::DesktopHost;
 
 namespace {
@@ -54,6 +57,25 @@ TEST_F(DesktopHostTest, SavesInTheXdgDataFolderUnlessThatIsRelative) {
     EXPECT_EQ(DesktopHost({}).writablePath(), dataDir() + "data/quillora/");
     set("XDG_DATA_HOME", "data");
     EXPECT_EQ(DesktopHost({}).writablePath(), dataDir() + "home/.local/share/quillora/");
+}
+
+TEST_F(DesktopHostTest, OpensAnAddressOnlyWhenThereIsAProgramToOpenIt) {
+    namespace fs = std::filesystem;
+    const fs::path empty = dataDir() + "empty";
+    const fs::path tools = dataDir() + "tools";
+    fs::create_directories(empty);
+    fs::create_directories(tools);
+    std::ofstream(tools / "xdg-open") << "#!/bin/sh\nexit 0\n";
+    fs::permissions(tools / "xdg-open", fs::perms::owner_all);
+
+    desktop::Options options;
+    options.dataDir = dataDir();
+    const std::pair<std::string, bool> cases[]{
+        {empty.string(), false}, {"", false}, {empty.string() + "::" + tools.string(), true}};
+    for (const auto& [path, opens] : cases) {
+        set("PATH", path);
+        EXPECT_EQ(DesktopHost(options).openUrl("https://example.com"), opens) << path;
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "SideMenuTest.h"
 
 #include "core/ConfigManager.h"
+#include "core/Language.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "menus/start/StartScene.h"
 #include "platform/ObjCalls.h"
+#include "scenes/dialogs/Toast.h"
 #include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
@@ -86,6 +88,29 @@ TEST_F(SideMenuTest, ActionCardsOpenTheirAddressesAndLeaveTheMenuAsItIs) {
         EXPECT_TRUE(input().isEnabled());
     }
     EXPECT_THAT(sandbox().openedAddresses(), ElementsAre(StartsWith("mailto:"), testing::_, testing::_));
+    EXPECT_FALSE(find<Toast>());
+}
+
+TEST_F(SideMenuTest, ActionCardsSayInTheToastWhenNothingCouldOpenThem) {
+    options().language = "de";
+    options().opensAddresses = false;
+    start();
+    openMenu();
+    for (const auto& [row, text] : {std::pair(MainMenu::mailRowIndex, Text::kMailNotOpened),
+                                    std::pair(MainMenu::rateRowIndex, Text::kPageNotOpened),
+                                    std::pair(MainMenu::moreGamesRowIndex, Text::kPageNotOpened)}) {
+        SCOPED_TRACE(row);
+        tap(menu()->rows[row]);
+        run(1);
+        EXPECT_TRUE(find<Toast>());
+        EXPECT_TRUE(findLabel(text));
+        EXPECT_EQ(menu()->openRow, nullptr);
+        back();
+        run(kSettleTime);
+        EXPECT_FALSE(find<Toast>());
+        ASSERT_TRUE(menu());
+    }
+    EXPECT_THAT(sandbox().openedAddresses(), testing::IsEmpty());
 }
 
 TEST_F(SideMenuTest, TheIconShowsAPressAndIsLetGoWhenTheBackKeyActs) {

@@ -143,7 +143,7 @@ TEST_F(CelebrationTest, APackPaysOnceAndOpensTheNext) {
 
     tap(button);
     run(3);
-    EXPECT_TRUE(findText(Language::getLabel(Text::kNextPack) + ":"));
+    EXPECT_TRUE(findLabel(Text::kNextPackHeadline));
     EXPECT_TRUE(findText(next.label));
     ASSERT_EQ(button, findLabel(Text::kPlay));
 
@@ -326,7 +326,7 @@ TEST_F(RatingTest, IsAskedForAfterElevenLaunchesAndThreeDays) {
 }
 
 TEST_F(RatingTest, EachSecondAnswerIsRecordedOnceThoughEveryTapIsDoubled) {
-    const std::string yes = Language::getLabel(Text::kYes) + "!";
+    const std::string& yes = Language::getLabel(Text::kRateYes);
     for (const bool likes : {false, true})
         for (const bool rates : {false, true}) {
             SCOPED_TRACE(testing::Message() << "likes " << likes << ", rates " << rates);
@@ -358,6 +358,51 @@ TEST_F(RatingTest, EachSecondAnswerIsRecordedOnceThoughEveryTapIsDoubled) {
             leave();
         }
 }
+
+TEST_F(RatingTest, SaysSoWhenTheStorePageCouldNotBeOpened) {
+    options().opensAddresses = false;
+    ASSERT_TRUE(isAsked());
+    tap(findLabel(Text::kRateYes));
+    run(1);
+    tap(findLabel(Text::kRateYesGladly));
+    run(0.1f);
+    EXPECT_FALSE(findLabel(Text::kPageNotOpened)) << "not before the panel has faded";
+    run(1);
+    EXPECT_TRUE(findLabel(Text::kPageNotOpened));
+    EXPECT_TRUE(SqliteManager::madeAReview());
+    EXPECT_THAT(sandbox().openedAddresses(), IsEmpty());
+}
+
+/// A language, and how it writes the panel's first "yes" and the headline over the next pack.
+struct Punctuated {
+    const char* language;
+    const char* yes;
+    const char* nextPack;
+
+    friend std::ostream& operator<<(std::ostream& stream, const Punctuated& texts) { return stream << texts.language; }
+};
+
+class PunctuationTest : public RatingTest, public testing::WithParamInterface<Punctuated> {
+protected:
+    void SetUp() override {
+        options().language = GetParam().language;
+        RatingTest::SetUp();
+    }
+};
+
+TEST_P(PunctuationTest, TheTextsThatTheCelebrationComposesAreWrittenAsTheLanguageWritesThem) {
+    ASSERT_TRUE(isAsked());
+    EXPECT_TRUE(findText(GetParam().yes));
+    tap(findLabel(Text::kNextPack));
+    run(3);
+    EXPECT_TRUE(findText(GetParam().nextPack));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PunctuationTest,
+                         testing::Values(Punctuated{"en", "Yes!", "Next pack:"},
+                                         Punctuated{"fr", "Oui\u00A0!", "Pack suivant\u00A0:"},
+                                         Punctuated{"es", "¡Sí!", "Próximo paquete:"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 class ProgressCircleTest : public GameTest {
 protected:

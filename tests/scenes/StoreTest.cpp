@@ -1,4 +1,5 @@
 #include "CoinScreenTest.h"
+#include "core/Language.h"
 #include "core/SoundManager.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
@@ -228,6 +229,24 @@ TEST_F(StoreTest, LongTitlesAndPricesStayInsideTheirCells) {
     for (const Node* label : {title, price}) {
         EXPECT_GE(label->worldBounds().y, area.y);
         EXPECT_LE(label->worldBounds().top(), area.top());
+    }
+}
+
+TEST_F(StoreTest, TheDesktopsPacksSayInThePlayersLanguageThatTheyAreFreeTests) {
+    options().language = "ru";
+    start();
+    openStore();
+    const std::string& free = Language::getLabel(Text::kFreeTestPrice);
+    ASSERT_NE(free, "");
+    for (std::size_t pack = 0; pack < kCoinPacks.size(); ++pack) {
+        const Rect area = row(pack)->worldBounds();
+        EXPECT_EQ(std::ranges::count_if(visibleNodes(),
+                                        [&](const Node* node) {
+                                            return node->shownText() == free &&
+                                                   area.contains(node->worldBounds().centre());
+                                        }),
+                  1)
+            << pack;
     }
 }
 

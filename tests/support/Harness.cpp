@@ -105,7 +105,11 @@ public:
     std::string writablePath() const override { return options_.dataDir; }
     std::string installPath() const override { return installDir(); }
     std::string languageCode() const override { return options_.language; }
-    void openUrl(const std::string& url) override { urls.push_back(url); }
+    bool openUrl(const std::string& url) override {
+        if (options_.opensAddresses)
+            urls.push_back(url);
+        return options_.opensAddresses;
+    }
 
     std::int64_t microsSinceEpoch() const override {
         return seconds * kMicrosPerSecond + steps * kMicrosPerSecond / kStepsPerSecond;

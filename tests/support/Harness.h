@@ -27,6 +27,7 @@ struct HarnessOptions {
     std::uint32_t seed = 1;
     std::int64_t now = 1'800'000'000; ///< Unix seconds
     bool printsLog = false;
+    bool opensAddresses = true; ///< whether the machine has a browser and a mail program
 };
 
 /// Runs the engine off screen on a stepped clock with seeded randomness. Background work is finished between steps,

@@ -71,7 +71,7 @@ TEST(BridgeThreadsTest, JavaAsksForTheAdIdsWhileTheGameReadsTheSettings) {
 TEST(BridgeThreadsTest, TheSandboxAnswersPaymentsFromItsOwnThread) {
     using desktop::Sandbox;
     const RacingClock clock;
-    const auto sandbox = std::make_shared<Sandbox>([](const std::string&) {});
+    const auto sandbox = std::make_shared<Sandbox>([](const std::string&) { return true; });
     sandbox->connect();
     const desktop::SandboxThread thread(sandbox);
 

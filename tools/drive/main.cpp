@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
         app.add_option("--cutout", options.cutout, "Pixels of a display cut-out")->check(CLI::NonNegativeNumber);
         app.add_option("--seed", options.seed, "Seed of all randomness");
         app.add_option("--now", options.now, "The wall clock at launch, in Unix seconds");
+        app.add_flag(
+            "--no-browser", [&](std::int64_t) { options.opensAddresses = false; },
+            "A machine on which no program opens links or mails");
         try {
             app.parse(argc, argv);
         } catch (const CLI::Success& help) {

@@ -24,8 +24,8 @@ public:
     virtual std::string installPath() const = 0;
     /// The device's language in two letters.
     virtual std::string languageCode() const = 0;
-    /// Opens an address in the system's browser or mail program.
-    virtual void openUrl(const std::string& url) = 0;
+    /// Opens an address in the system's browser or mail program. False when no program could take it.
+    virtual bool openUrl(const std::string& url) = 0;
 };
 
 Host& host();

@@ -22,17 +22,20 @@ namespace {
 struct Card {
     int text;
     const char* icon;
-    void (*action)();
+    /// What a card without a page opens; false when nothing could open it.
+    bool (*open)();
+    /// The toast for then.
+    int notOpened;
 };
 
 /// By row index.
 constexpr std::array<Card, 6> kCards{{
-    {Text::kMoreGames, "ic_privacy.png", SDK::showMoreGames},
-    {Text::kHelpCentre, "ic_help_center.png", nullptr},
-    {Text::kContactUs, "ic_email.png", SDK::sendSupportEmail},
-    {Text::kRateGame, "ic_rate_us.png", SDK::openRateUs},
-    {Text::kLanguage, "ic_lang.png", nullptr},
-    {Text::kSound, "ic_snd.png", nullptr},
+    {Text::kMoreGames, "ic_privacy.png", SDK::showMoreGames, Text::kPageNotOpened},
+    {Text::kHelpCentre, "ic_help_center.png", nullptr, 0},
+    {Text::kContactUs, "ic_email.png", SDK::sendSupportEmail, Text::kMailNotOpened},
+    {Text::kRateGame, "ic_rate_us.png", SDK::openRateUs, Text::kPageNotOpened},
+    {Text::kLanguage, "ic_lang.png", nullptr, 0},
+    {Text::kSound, "ic_snd.png", nullptr, 0},
 }};
 
 /// Over the pages, since a full one reaches down to it.
@@ -114,7 +117,14 @@ void MainMenu::createMenuRows() {
     accessories[soundRowIndex] = soundIcon;
     for (unsigned index = 0; index < kCards.size(); ++index) {
         const Card& card = kCards[index];
-        createMenuRow(index, card.icon, accessories[index], Language::getLabel(card.text), card.action);
+        std::function<void()> action;
+        if (card.open)
+            action = [this, card] {
+                if (!card.open())
+                    if (auto* scene = dynamic_cast<CommonScene*>(localeAware))
+                        scene->showToast(Language::getLabel(card.notOpened));
+            };
+        createMenuRow(index, card.icon, accessories[index], Language::getLabel(card.text), std::move(action));
     }
 }
 

@@ -87,7 +87,7 @@ void MainCategoryFinishedView::onButtonClick() {
 void MainCategoryFinishedView::showNextPack() {
     isChangingPack = true;
     const MainCategoryItem& pack = GameData::mainListData.at(GameData::getMainListDataIndex() + 1);
-    fadeToText(headline, Language::getLabel(Text::kNextPack) + ":");
+    fadeToText(headline, Language::getLabel(Text::kNextPackHeadline));
     fadeToText(message, pack.label);
     button->setTitleText(Language::getLabel(Text::kPlay));
     button->run(resizeTo(0.5f, calculateBtnSize(button->titleLabel()), Ease::CubicIn));

@@ -5,6 +5,7 @@
 #include "core/SqliteManager.h"
 #include "core/Typography.h"
 #include "platform/SDK.h"
+#include "scenes/common/CommonScene.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ void RateView::createFirstQuestion() {
     buttonsWidth = 0.8f * width();
     buttonGap = (width() - buttonsWidth) * 0.33f;
     const Answers answers =
-        createStep(Text::kRateEnjoying, Language::getLabel(Text::kRateNotReally), Language::getLabel(Text::kYes) + "!");
+        createStep(Text::kRateEnjoying, Language::getLabel(Text::kRateNotReally), Language::getLabel(Text::kRateYes));
     setClickAction(answers.left, [this] { transition([this] { createNegativeResponseQuestion(); }); });
     setClickAction(answers.right, [this] { transition([this] { createPositiveResponseQuestion(); }); });
 }
@@ -107,7 +108,7 @@ void RateView::conclude(bool openStore) {
 void RateView::fadeOutAndDisable(bool openStore) {
     setEnabled(false);
     run(sequence(fadeOut(kFadeOutTime), call([openStore] {
-                     if (openStore)
-                         SDK::openRateUs();
+                     if (openStore && !SDK::openRateUs() && SDK::common_scene)
+                         SDK::common_scene->showToast(Language::getLabel(Text::kPageNotOpened));
                  })));
 }

@@ -154,7 +154,9 @@ Layout* StoreContentBox::createTextCell(Size size, const std::string& title, con
 }
 
 Layout* StoreContentBox::createPriceCell(Size size, const std::string& price) {
-    Label* label = makeLabel(price, boldFont(35), ConfigManager::secondary_color, {0, 0.5f});
+    // Only a test store, such as the desktop's, reports a pack without a price, and its purchases cost nothing.
+    const std::string& shown = price.empty() ? Language::getLabel(Text::kFreeTestPrice) : price;
+    Label* label = makeLabel(shown, boldFont(35), ConfigManager::secondary_color, {0, 0.5f});
     confine(label, {kPriceRoom * size.width, kPriceRoom * size.height});
     label->setY(size.height / 2);
     priceLabels.push_back(label);
