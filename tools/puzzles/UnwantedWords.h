@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace puzzles {
+
+/// A tile as the rule on unwanted words sees it: its letter, and the answer that it belongs to with its place in
+/// that answer's letters. Letters are compared for equality only, so any code for them will do.
+struct SeenTile {
+    char32_t letter = 0;
+    int answer = kNoAnswer;
+    int place = 0;
+
+    static constexpr int kNoAnswer = -1;
+};
+
+/// A board as the player sees it at one moment, by column from the left and row from the bottom. A cell without a
+/// tile has the letter 0.
+class SeenBoard {
+public:
+    static constexpr int kLargest = 7;
+
+    explicit SeenBoard(int size) : size(size) {}
+
+    int edge() const { return size; }
+    SeenTile& at(int column, int row) { return tiles[column * kLargest + row]; }
+    const SeenTile* find(int column, int row) const;
+
+private:
+    int size;
+    std::array<SeenTile, kLargest * kLargest> tiles{};
+};
+
+/// Where a board shows an unwanted word: its first tile and the step to the next, in columns and rows.
+struct Sighting {
+    std::u32string word;
+    int column;
+    int row;
+    int columnStep;
+    int rowStep;
+};
+
+/// The one rule that keeps rude words off the boards, for the generator that deals the levels and for the test that
+/// reads them back.
+///
+/// A player's eye runs along every straight line: rows, columns and both diagonals, each either way, since swipes
+/// go in all eight directions. A listed word may show along such a line only as a part of one answer that the
+/// player is still to find: all its tiles belong to that answer and follow each other in it, forwards or
+/// backwards. There it is clearly a piece of the word to find. Anywhere else (across two answers, or out of an
+/// answer's tiles in another order) it reads as the word itself.
+class UnwantedWords {
+public:
+    explicit UnwantedWords(std::vector<std::u32string> words) : words(std::move(words)) {}
+
+    /// The first place where `board` shows a listed word outside an answer; nothing when it is clean.
+    std::optional<Sighting> findOn(const SeenBoard& board) const;
+
+private:
+    bool isPartOfOneAnswer(const SeenBoard& board, const Sighting& sighting) const;
+
+    std::vector<std::u32string> words;
+};
+
+} // namespace puzzles
