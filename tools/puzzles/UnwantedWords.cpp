@@ -1,5 +1,7 @@
 #include "puzzles/UnwantedWords.h"
 
+#include <array>
+
 namespace puzzles {
 namespace {
 
@@ -12,13 +14,6 @@ struct Step {
 constexpr std::array<Step, 8> kReadingSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
 
 } // namespace
-
-const SeenTile* SeenBoard::find(int column, int row) const {
-    if (column < 0 || row < 0 || column >= size || row >= size)
-        return nullptr;
-    const SeenTile& tile = tiles[column * kLargest + row];
-    return tile.letter == 0 ? nullptr : &tile;
-}
 
 std::optional<Sighting> UnwantedWords::findOn(const SeenBoard& board) const {
     const auto reads = [&](const std::u32string& word, const Sighting& at) {
