@@ -1,5 +1,6 @@
 #include "ShippedContent.h"
 #include "Solver.h"
+#include "UnwantedSightings.h"
 #include "puzzles/Catalogue.h"
 #include "puzzles/WordList.h"
 
@@ -168,32 +169,19 @@ TEST_P(Puzzles, LayTheirSlotsOutInFewShortRows) {
     }
 }
 
-TEST_P(Puzzles, NeverSpellAnUnwantedWordAlongARowOrColumn) {
+TEST_P(Puzzles, ShowUnwantedWordsInNoDirectionOutsideAnAnswer) {
     const auto& locale = puzzles::kLocales.at(GetParam().id - 1);
     const puzzles::WordList list(puzzles::SourceFile::read(assetsFolder() / "words" / (GetParam().code + ".txt")),
                                  locale.alphabet);
     ASSERT_FALSE(list.unwanted().empty());
-    // A player reads a row from either end and a column either way, and so will see the word backwards too.
-    std::vector<std::pair<std::string, std::u32string>> unwanted;
-    for (const auto& letters : list.unwanted()) {
-        const std::u32string forwards = decode(list.spell(letters));
-        unwanted.emplace_back(list.spell(letters), forwards);
-        unwanted.emplace_back(list.spell(letters) + " backwards", std::u32string(forwards.rbegin(), forwards.rend()));
-    }
-    for (const Pack& pack : packs) {
-        for (const Level& level : pack.levels) {
-            Stacks board(level.grid, pack.gridSize);
-            for (const Word& word : level.words) {
-                for (const std::u32string& line : board.rowsAndColumns())
-                    for (const auto& [name, letters] : unwanted)
-                        EXPECT_EQ(line.find(letters), std::u32string::npos)
-                            << "level " << level.id << " shows " << name << " before " << word.text;
-                const auto swipes = board.swipesFor(word.letters);
-                ASSERT_FALSE(swipes.empty()) << word.text << " in level " << level.id;
-                board = board.after(swipes.front());
-            }
-        }
-    }
+    std::vector<std::u32string> unwanted;
+    for (const auto& letters : list.unwanted())
+        unwanted.push_back(decode(list.spell(letters)));
+    const puzzles::UnwantedWords rule(unwanted);
+    for (const Pack& pack : packs)
+        for (const Level& level : pack.levels)
+            if (const auto sighting = firstUnwantedSighting(level, pack.gridSize, rule))
+                ADD_FAILURE() << "level " << level.id << " " << *sighting;
 }
 
 TEST_P(Puzzles, UseOnlyWordsFromTheDictionary) {

@@ -53,14 +53,4 @@ bool Stacks::isEmpty() const {
     return std::ranges::all_of(columns, &std::u32string::empty);
 }
 
-std::vector<std::u32string> Stacks::rowsAndColumns() const {
-    std::vector<std::u32string> lines(columns.size(), std::u32string(columns.size(), U' '));
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        for (std::size_t row = 0; row < columns[column].size(); ++row)
-            lines[row][column] = columns[column][row];
-    for (const auto& column : columns)
-        lines.emplace_back(column.rbegin(), column.rend());
-    return lines;
-}
-
 } // namespace content

@@ -24,8 +24,8 @@ public:
     std::vector<Swipe> swipesFor(const std::u32string& word) const;
     Stacks after(const Swipe& swipe) const;
     bool isEmpty() const;
-    /// Every row from the left and every column from the top, with a space where a row has no tile.
-    std::vector<std::u32string> rowsAndColumns() const;
+    /// Each column's letters from the bottom up.
+    const std::vector<std::u32string>& stacks() const { return columns; }
 
     auto operator<=>(const Stacks&) const = default; // NOLINT(modernize-use-nullptr): it sees the implied "< 0"
 

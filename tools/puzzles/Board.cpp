@@ -68,23 +68,6 @@ std::vector<Path> Board::trace(const Letters& letters) const {
     return found;
 }
 
-bool Board::shows(const Letters& letters) const {
-    const auto readsFrom = [&](Cell cell, int step) {
-        for (const char letter : letters) {
-            if (cells[cell] != letter)
-                return false;
-            cell += step;
-        }
-        return true;
-    };
-    // Rightwards, leftwards, down and up: a player reads a word backwards as readily as forwards.
-    constexpr std::array kReadingSteps{kStride, -kStride, -1, 1};
-    for (Cell cell = cellAt(0, 0); cell < cellAt(size, 0); ++cell)
-        if (std::ranges::any_of(kReadingSteps, [&](int step) { return readsFrom(cell, step); }))
-            return true;
-    return false;
-}
-
 void Board::follow(Cell cell, const Letters& letters, Path& path, std::vector<Path>& found) const {
     if (cells[cell] != letters[path.size()] || std::ranges::count(path, cell) > 0)
         return;

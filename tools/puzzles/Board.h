@@ -26,10 +26,12 @@ public:
     static constexpr bool isDiagonal(int step) { return step != 1 && step != -1 && step % kStride != 0; }
 
     explicit Board(int size) : size(size) {}
+    int edge() const { return size; }
     /// A board with the same letter in every cell, for planning paths before the words are known.
     static Board blank(int size);
 
     bool holds(Cell cell) const { return cells[cell] != kEmpty; }
+    char letterAt(Cell cell) const { return cells[cell]; }
     std::vector<Cell> tiles() const;
     /// Whether an empty column parts the tiles. Tiles never move sideways, so such a gap never closes.
     bool isSplit() const;
@@ -43,8 +45,6 @@ public:
 
     /// Every path that spells `letters`.
     std::vector<Path> trace(const Letters& letters) const;
-    /// Whether `letters` can be read along a row or a column, either way.
-    bool shows(const Letters& letters) const;
 
     bool operator==(const Board&) const = default;
 

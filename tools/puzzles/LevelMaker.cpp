@@ -13,6 +13,20 @@ constexpr std::size_t kMostWords = 11;
 /// From this grid size on, some word can be traced only after others have left.
 constexpr int kBuryingSize = 4;
 
+/// The largest tag must fit a cell of a board, which is a `char`.
+static_assert(kMostWords * kLongestWord < 127);
+
+char ownerTag(std::size_t answer, std::size_t place) {
+    return static_cast<char>(answer * kLongestWord + place + 1);
+}
+
+std::vector<std::u32string> asCharacters(const std::vector<Letters>& words) {
+    std::vector<std::u32string> result;
+    for (const Letters& letters : words)
+        result.emplace_back(letters.begin(), letters.end());
+    return result;
+}
+
 constexpr Cell kTopLeft = Board::cellAt(0, 1);
 constexpr Cell kTopRight = Board::cellAt(1, 1);
 constexpr Cell kBottomLeft = Board::cellAt(0, 0);
@@ -28,7 +42,8 @@ constexpr std::array<std::array<Cell, 4>, 4> kTutorialPaths{{
 
 } // namespace
 
-LevelMaker::LevelMaker(const WordList& list, std::uint32_t seed) : list(list), random(seed), pool(list, random) {
+LevelMaker::LevelMaker(const WordList& list, std::uint32_t seed)
+    : list(list), unwanted(asCharacters(list.unwanted())), random(seed), pool(list, random) {
     for (const Word& word : list.words())
         wordsByClue[{word.category, word.length()}].push_back(&word);
 }
@@ -52,7 +67,7 @@ std::vector<Level> LevelMaker::makeTutorial() {
         if (word.length() != 4 || levels.size() == kTutorialPaths.size())
             continue;
         const auto& path = kTutorialPaths[levels.size()];
-        levels.push_back(accept({Board(2).with({path.begin(), path.end()}, word.letters), {&word}}));
+        levels.push_back(accept({Board(2).with({path.begin(), path.end()}, word.letters), {&word}, Board(2)}));
     }
     return levels;
 }
@@ -89,18 +104,24 @@ std::optional<std::vector<int>> LevelMaker::chooseLengths(const PackPlan& pack, 
 }
 
 std::optional<LevelMaker::Draft> LevelMaker::layWords(int gridSize, const std::vector<Path>& paths) const {
-    Draft draft{Board(gridSize), {}};
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-        const auto& candidates = pool.available(static_cast<int>(path->size()));
+    Draft draft{Board(gridSize), {}, Board(gridSize)};
+    for (std::size_t answer = paths.size(); answer-- > 0;) {
+        const Path& path = paths[answer];
+        Letters tags;
+        for (std::size_t place = 0; place < path.size(); ++place)
+            tags += ownerTag(answer, place);
+        const Board owners = draft.owners.with(path, tags);
+        const auto& candidates = pool.available(static_cast<int>(path.size()));
         const auto chosen = std::ranges::find_if(candidates, [&](const Word* word) {
             if (repeatsClue(*word, draft))
                 return false;
-            const Board board = draft.board.with(*path, word->letters);
-            return isFair(*word, board, draft.board) && isDecent(board);
+            const Board board = draft.board.with(path, word->letters);
+            return isFair(*word, board, draft.board) && isDecent(board, owners);
         });
         if (chosen == candidates.end())
             return std::nullopt;
-        draft.board = draft.board.with(*path, (*chosen)->letters);
+        draft.board = draft.board.with(path, (*chosen)->letters);
+        draft.owners = owners;
         draft.words.insert(draft.words.begin(), *chosen);
     }
     return draft;
@@ -119,8 +140,18 @@ bool LevelMaker::isFair(const Word& word, const Board& before, const Board& afte
            std::ranges::none_of(wordsByClue.at({word.category, word.length()}), misleads);
 }
 
-bool LevelMaker::isDecent(const Board& board) const {
-    return std::ranges::none_of(list.unwanted(), [&](const Letters& letters) { return board.shows(letters); });
+/// Each board that the player sees on the way is laid here in turn, before the words found ahead of it.
+bool LevelMaker::isDecent(const Board& board, const Board& owners) const {
+    SeenBoard seen(board.edge());
+    for (int column = 0; column < board.edge(); ++column) {
+        for (Cell cell = Board::cellAt(column, 0); board.holds(cell); ++cell) {
+            // Every tile that has been laid has its tag.
+            const int tag = owners.letterAt(cell) - 1;
+            seen.at(column, cell - Board::cellAt(column, 0)) = {static_cast<char32_t>(board.letterAt(cell)),
+                                                                tag / kLongestWord, tag % kLongestWord};
+        }
+    }
+    return !unwanted.findOn(seen);
 }
 
 bool LevelMaker::isWorthPlaying(const Draft& draft, int gridSize) const {

@@ -3,6 +3,7 @@
 #include "puzzles/Board.h"
 #include "puzzles/Catalogue.h"
 #include "puzzles/Random.h"
+#include "puzzles/UnwantedWords.h"
 #include "puzzles/WordList.h"
 #include "puzzles/WordPool.h"
 
@@ -37,6 +38,9 @@ private:
     struct Draft {
         Board board;
         std::vector<const Word*> words;
+        /// A tag in each cell for the answer and the place in it of the tile that stands there. It is a board of
+        /// its own, so that the tags move with the tiles as the letters do.
+        Board owners;
     };
 
     std::vector<Level> makeTutorial();
@@ -45,11 +49,12 @@ private:
     std::optional<Draft> layWords(int gridSize, const std::vector<Path>& paths) const;
     bool repeatsClue(const Word& word, const Draft& draft) const;
     bool isFair(const Word& word, const Board& before, const Board& after) const;
-    bool isDecent(const Board& board) const;
+    bool isDecent(const Board& board, const Board& owners) const;
     bool isWorthPlaying(const Draft& draft, int gridSize) const;
     Level accept(const Draft& draft);
 
     const WordList& list;
+    UnwantedWords unwanted;
     Random random;
     WordPool pool;
     /// The words by all that the player is told of them: category and length.

@@ -29,7 +29,7 @@ public:
     WordList(const SourceFile& file, std::string_view alphabet);
 
     const std::vector<Word>& words() const { return all; }
-    /// What stands under "[!unwanted]": no puzzle words, but rude ones that a board must not show by chance.
+    /// What stands under "[!unwanted]": no puzzle words, but rude ones that a board may show only inside an answer.
     const std::vector<Letters>& unwanted() const { return rude; }
     /// The letters as UTF-8.
     std::string spell(const Letters& letters) const;
