@@ -108,7 +108,7 @@ BubbleOutline bubbleOutline(Size size, float radius, Vec2 tip, float base, float
         const float r = radii[corner];
         const Vec2 centre{signs[corner].x * (half.x - r), signs[corner].y * (half.y - r)};
         const int steps = r > 0 ? static_cast<int>(std::clamp(2 * std::sqrt(r * pixelsPerUnit), 3.f, 90.f)) : 0;
-        // A quarter turn from the direction that the corner faces along the edge before it.
+        // A quarter turn, from the end of the edge before the corner to the start of the one after it.
         const float start = std::numbers::pi_v<float> * (1 + static_cast<float>(corner) / 2);
         for (int step = 0; step <= steps; ++step) {
             const float angle = start + std::numbers::pi_v<float> / 2 * static_cast<float>(step) /

@@ -11,9 +11,6 @@ class LetterButton;
 /// over the real board again and again until the player takes over.
 class TutorialViewGameScene : public TutorialView {
 public:
-    /// Where a tooltip lies, seen from what it points at.
-    enum class Side { Above, Below };
-
     static TutorialViewGameScene* create(GameScene* screen) { return engine::make<TutorialViewGameScene>(screen); }
     bool init(GameScene* screen);
 
@@ -32,10 +29,6 @@ public:
     virtual void putBackUI();
     void closeTutorial() override;
 
-    /// The free space in world space that a tooltip beside `target` keeps to, its pointer included: above the word
-    /// boxes, up to the board; under the clue, down to the board and between the flag and the coin counter.
-    engine::Rect toolTipRoom(Side side, const engine::Rect& target) const;
-
     engine::Weak<engine::Node> tooltip;
     /// Where the pointer of the last tooltip ends, in world space.
     engine::Vec2 toolTipTip;
@@ -43,6 +36,8 @@ public:
 protected:
     /// The column and the row, from the bottom, of each tile of the demonstration.
     using Path = std::array<std::pair<int, int>, 4>;
+    /// Where a tooltip lies, seen from what it points at.
+    enum class Side { Above, Below };
 
     /// Lifts the board and starts the demonstration.
     void indicateLetters();
@@ -50,7 +45,7 @@ protected:
     void fadeOutHand() const;
 
     /// Shows a text for `seconds`, pointing at the middle of `target`, and then goes on with `then`. The target is in
-    /// world space, and its height sets the tooltip's margin and pointer. The tooltip keeps to `toolTipRoom`.
+    /// world space, and a low one gets a narrower pointer. The tooltip keeps to `toolTipRoom`.
     void showToolTipAt(const engine::Rect& target, Side side, int text, float seconds, std::function<void()> then);
     struct ToolTipBox {
         engine::Layout* box;
@@ -62,6 +57,9 @@ protected:
     ToolTipBox createToolTip(const std::string& text, engine::Size room, float targetHeight) const;
     /// Without a tooltip, `then` doesn't run.
     void hideToolTip(std::function<void()> then);
+    /// The free space in world space that a tooltip beside `target` keeps to, its pointer included: above the word
+    /// boxes, up to the board; under the clue, down to the board and between the flag and the coin counter.
+    engine::Rect toolTipRoom(Side side, const engine::Rect& target) const;
 
     GameScene* gameScene = nullptr;
 
