@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Seal.h"
 #include "engine/text/Fonts.h"
 
@@ -58,6 +59,54 @@ TEST_F(ArchiveContentsTest, EveryEntryDecodes) {
             EXPECT_THAT(type, testing::AnyOf(".sql", ".txt"));
     }
     EXPECT_GT(frames_.size(), 100U);
+}
+
+TEST_F(ArchiveContentsTest, CardButtonsHaveTheHintButtonsCornerAndLipAndConfettiIsFlatPaper) {
+    pictures().addSheet("main.plist", "main.png");
+    pictures().addSheet("preload.plist", "preload.png");
+    // Each at its picture's own height, as the buttons stand on a screen, over black. A hint button has its picture's
+    // width too.
+    static constexpr float kWidth = 200;
+    constexpr Size kScreenSize{400, 400};
+    const auto place = [this](const char* frame, float y) {
+        const Picture picture = sheetFrame(frame);
+        const Size size{std::max(kWidth, picture.size().width), picture.size().height};
+        return addAt({size.width / 2 + 10, y}, Sprite::createSliced(picture, size))->worldBounds();
+    };
+    const Rect hint = place("btn_reveal.png", 320);
+    const Rect card = place("btn_card.png", 160);
+    const Picture paper = sheetFrame("rect.png");
+    Sprite* piece = addAt({330, 40}, Sprite::create(paper));
+    piece->setScale(50 / paper.size().height);
+    const Rect confetti = piece->worldBounds();
+    render();
+    ASSERT_TRUE(Rect::of(kScreenSize).contains({hint.right(), hint.top()}));
+
+    const auto lit = [this](int x, int y) { return pixel(x, y).r > 127; };
+    // Along the top row, where the corner ends; and up the middle column, how thick the pink lip is.
+    const auto cornerOf = [&](const Rect& box) {
+        int x = static_cast<int>(box.x);
+        while (!lit(x, static_cast<int>(box.top()) - 1))
+            ++x;
+        return x - box.x;
+    };
+    const auto lipOf = [&](const Rect& box) {
+        int y = static_cast<int>(box.y);
+        while (!lit(static_cast<int>(box.centre().x), y))
+            ++y;
+        int lip = 0;
+        for (Color at = pixel(static_cast<int>(box.centre().x), y); at.r - at.g > 20;
+             at = pixel(static_cast<int>(box.centre().x), y + ++lip)) {
+        }
+        return lip;
+    };
+    EXPECT_GT(cornerOf(hint), 0.1f * hint.height);
+    EXPECT_NEAR(cornerOf(card), cornerOf(hint), 1.5f);
+    EXPECT_GE(lipOf(hint), 3);
+    EXPECT_NEAR(lipOf(card), lipOf(hint), 1);
+
+    EXPECT_LT(cornerOf(confetti), 0.1f * confetti.height);
+    EXPECT_EQ(lipOf(confetti), 0);
 }
 
 } // namespace

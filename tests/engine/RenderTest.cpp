@@ -198,6 +198,39 @@ TEST_F(RenderTest, ShapesFadeAndHaveEdgesOfOnePixelAtAnyScale) {
     EXPECT_THAT(pixel(200, 300), IsAbout(Color{0, 0, 200}));
 }
 
+TEST_F(RenderTest, ABubbleAndItsPointerFadeAsOneShapeWithoutSeamOrSpur) {
+    Shape* shape = add(Shape::create());
+    shape->setOpacity(128);
+    // Its pointer wants to start left of the box, where the corner is rounded: it moves in, and the corner gives way.
+    shape->addBubble({100, 200, 200, 100}, 30, {110, 150}, 40, kRed);
+    shape->addBubble({100, 20, 200, 100}, 30, {200, 170}, 40, kGreen);
+
+    render();
+    const Color half{128, 0, 0};
+    // Down through the box, over the pointer's base and into the pointer, and along the base: the same colour.
+    for (const auto& [x, y] : {std::pair{120, 250},
+                               {120, 201},
+                               {120, 200},
+                               {120, 199},
+                               {120, 180},
+                               {104, 199},
+                               {136, 199},
+                               {102, 205},
+                               {102, 250}})
+        EXPECT_THAT(pixel(x, y), IsAbout(half)) << x << ", " << y;
+    // Outside the round corners, and beside the pointer where its base ends.
+    for (const auto& [x, y] : {std::pair{101, 298}, {298, 298}, {298, 201}, {145, 195}, {99, 195}})
+        EXPECT_EQ(pixel(x, y), kBlack) << x << ", " << y;
+    // Up to its tip, smoothly.
+    EXPECT_THAT(pixel(110, 156), IsAbout(half));
+    EXPECT_EQ(pixel(110, 146), kBlack);
+
+    EXPECT_THAT(pixel(200, 121), IsAbout(Color{0, 128, 0}));
+    EXPECT_THAT(pixel(200, 160), IsAbout(Color{0, 128, 0}));
+    EXPECT_EQ(pixel(200, 172), kBlack);
+    EXPECT_EQ(pixel(101, 118), kBlack);
+}
+
 TEST_F(RenderTest, RadialProgressGrowsClockwiseFromTheTop) {
     addAt({50, 50}, RadialProgress::create(Sprite::create(plain(kRed))))->setPercent(37.5f);
 

@@ -60,7 +60,7 @@ TEST_F(WordRoadTest, ARightWordFliesToItsSlotsIsStoredAndLetsTheBoardFall) {
     EXPECT_FALSE(play()->undoBtn->isUpdating());
 }
 
-TEST_F(WordRoadTest, EachFoundTileFliesAboveThoseThatLeaveAfterItAndLandsBeneathThem) {
+TEST_F(WordRoadTest, EachFoundTileFliesAboveTheBoardAndThoseThatLeaveAfterItAndLandsBeneathThem) {
     const Grid* grid = open()->grid;
     const std::vector<LetterButton*> word = {grid->tileAt(1, 1), grid->tileAt(2, 1), grid->tileAt(2, 0),
                                              grid->tileAt(1, 0)};
@@ -73,10 +73,23 @@ TEST_F(WordRoadTest, EachFoundTileFliesAboveThoseThatLeaveAfterItAndLandsBeneath
     };
     swipe(*this, {{1, 1}, {2, 1}, {2, 0}, {1, 0}});
 
+    std::vector<const LetterButton*> staying;
+    for (const LetterButton* tile : grid->allTiles)
+        if (std::ranges::find(word, tile) == word.end())
+            staying.push_back(tile);
+    ASSERT_EQ(staying.size(), grid->allTiles.size() - word.size());
+
     // Frame by frame, from the swipe until the last tile lands: a tile that is on its way (waiting or flying) is
-    // drawn above each later one that is too, and every tile that has landed is drawn beneath them all.
+    // drawn above the tiles that stay on the board and above each later one that is on its way too, and every tile
+    // that has landed is drawn beneath them all.
     int landings = 0;
     for (int frame = 0; frame < 60 && !hasLanded(word.back()); ++frame, step()) {
+        for (const LetterButton* tile : word)
+            if (!hasLanded(tile))
+                for (const LetterButton* other : staying) {
+                    SCOPED_TRACE("frame " + std::to_string(frame) + ": " + tile->letter + " over " + other->letter);
+                    EXPECT_GT(drawnAt(tile), drawnAt(other));
+                }
         for (std::size_t first = 0; first < word.size(); ++first)
             for (std::size_t later = first + 1; later < word.size(); ++later) {
                 SCOPED_TRACE("frame " + std::to_string(frame) + ": " + word[first]->letter + " and " +

@@ -10,7 +10,9 @@
 #include "menus/levels/LevelView.h"
 #include "menus/start/StartScene.h"
 #include "scenes/dialogs/Toast.h"
+#include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Fixtures.h"
 #include "support/Following.h"
 #include "support/Navigating.h"
@@ -94,6 +96,7 @@ struct Device {
 };
 
 constexpr Size kTallPhone{1080, 2340};
+constexpr Size kSmallPhone{540, 960};
 
 class TutorialOnDeviceTest : public TutorialTest, public testing::WithParamInterface<Device> {
 protected:
@@ -103,15 +106,29 @@ protected:
         options().cutout = GetParam().cutout;
     }
 
-    /// Waits for a tooltip with that text.
+    /// Waits for a tooltip with that text, and sees that it points at the target from the free space beside it.
     void expectToolTip(int text, const Rect& target) {
-        ASSERT_TRUE(runUntil([&] { return findText(Language::getLabel(text)) != nullptr; }));
+        const Node* label = nullptr;
+        ASSERT_TRUE(runUntil([&] { return (label = findText(Language::getLabel(text))) != nullptr; }));
         const Rect box = lesson()->tooltip->worldBounds();
-        const Rect pointer = findImage("tooltip_triangle.png")->worldBounds();
+        const Vec2 tip = lesson()->toolTipTip;
+        const bool above = box.y >= target.top();
+
         EXPECT_TRUE(holds(Rect::of(visibleSize()), box));
-        EXPECT_TRUE(pointer.x >= box.x - 1 && pointer.right() <= box.right() + 1);
-        EXPECT_NEAR(pointer.centre().x, target.centre().x, 1);
-        EXPECT_NEAR(std::min(std::abs(pointer.y - target.top()), std::abs(pointer.top() - target.y)), 0, 2);
+        EXPECT_TRUE(holds(box, label->worldBounds()));
+        std::vector<Rect> taken = {play()->grid->worldBounds(), target, play()->topPanel->coinView->worldBounds()};
+        if (!above)
+            taken.push_back(play()->progressState()->getFlag()->worldBounds());
+        for (const Rect& other : taken)
+            EXPECT_FALSE(overlap(box, other)) << "over what lies at " << other.x << ", " << other.y;
+
+        EXPECT_NEAR(tip.x, target.centre().x, 1);
+        EXPECT_NEAR(tip.y, above ? target.top() : target.y, 1);
+        EXPECT_TRUE(box.x < tip.x && tip.x < box.right());
+        // The pointer spans the gap between the box and the tip, and no more.
+        const float gap = above ? box.y - tip.y : tip.y - box.top();
+        EXPECT_GT(gap, 0.2f * target.height);
+        EXPECT_LT(gap, target.height);
     }
 };
 
@@ -157,8 +174,12 @@ TEST_P(TutorialOnDeviceTest, ToolTipsPointAtTheirTargetsAndTheSkipButtonCoversNo
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialOnDeviceTest,
                          testing::Values(Device{"en", kPhone}, Device{"de", kPhone}, Device{"fr", kTablet},
                                          Device{"ru", kTablet}, Device{"es", kTallPhone, 90}, Device{"it", kPhone},
-                                         Device{"pt", kTallPhone, 90}, Device{"tr", kPhone}),
-                         [](const auto& info) { return info.param.language; });
+                                         Device{"pt", kTallPhone, 90}, Device{"tr", kPhone}, Device{"tr", kTablet},
+                                         Device{"de", kSmallPhone}, Device{"ru", kSmallPhone}),
+                         [](const auto& info) {
+                             return std::string(info.param.language) + "_" +
+                                    std::to_string(static_cast<int>(info.param.screen.width));
+                         });
 
 TEST_F(TutorialTest, SkippingALessonAtAnyMomentLeavesAPlayableLevel) {
     struct Moment {
@@ -300,6 +321,38 @@ TEST_F(TutorialTest, FindingTheWordEndsOnlyThisLesson) {
     ASSERT_TRUE(playing::awaitBoard(*this));
     EXPECT_TRUE(lesson());
     EXPECT_FALSE(TutorialView::wasTutorialViewed());
+}
+
+TEST_F(TutorialTest, TheFoundWordsBoardGoesBackUnderTheDimOnlyOnceItHasFaded) {
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        openLesson(level);
+        if (level > 1)
+            pressLessonHint(level);
+        ASSERT_TRUE(runUntil([&] { return lesson()->isSwiping(); }));
+        std::vector<const Node*> lifted;
+        for (const Node* node : {static_cast<Node*>(play()->grid), static_cast<Node*>(play()->wordBoxes)})
+            if (node->parent() == tutorial())
+                lifted.push_back(node);
+        ASSERT_EQ(lifted.size(), level == 1 ? 1 : 2);
+        ASSERT_TRUE(playing::findActiveWord(*this));
+
+        // Put back under a dim that still shows, the tiles would turn grey and then white again.
+        int framesUnder = 0;
+        while (const TutorialView* dim = tutorial()) {
+            for (const Node* node : lifted)
+                if (node->parent() != dim) {
+                    EXPECT_EQ(dim->opacity(), 0) << "after " << framesUnder << " frames";
+                    ++framesUnder;
+                }
+            step();
+        }
+        EXPECT_GT(framesUnder, 0);
+        EXPECT_EQ(play()->grid->parent(), play()->contentLayout);
+        EXPECT_EQ(play()->wordBoxes->parent(), play()->contentLayout);
+        ASSERT_TRUE(playing::awaitBoard(*this));
+        leaveLevel();
+    }
 }
 
 TEST_F(TutorialTest, AnInterruptedTutorialGoesOnAtTheFirstUnsolvedLevelEvenWithItsHintsStored) {

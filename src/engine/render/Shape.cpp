@@ -69,6 +69,109 @@ void addStroke(Mesh& mesh, std::span<const Vec2> outline, float radius, float th
         addBand(mesh, outline, contours[i - 1], contours[i]);
 }
 
+/// The outline of a bubble centred at the origin, anticlockwise, with the pointer's tip at `tipIndex`.
+struct BubbleOutline {
+    std::vector<Vec2> corners;
+    std::size_t tipIndex = 0;
+};
+
+BubbleOutline bubbleOutline(Size size, float radius, Vec2 tip, float base, float pixelsPerUnit) {
+    const Vec2 half{size.width / 2, size.height / 2};
+    const bool onTop = tip.y > 0;
+    base = std::min(base, size.width);
+    const float middle = std::clamp(tip.x, base / 2 - half.x, half.x - base / 2);
+    const float left = middle - base / 2;
+    const float right = middle + base / 2;
+
+    // Anticlockwise from the bottom left: the corners' radii, each one kept clear of the pointer's base.
+    radius = std::clamp(radius, 0.f, std::min(half.x, half.y));
+    const float leftRoom = left + half.x;
+    const float rightRoom = half.x - right;
+    const std::array<float, 4> radii{
+        onTop ? radius : std::min(radius, leftRoom), onTop ? radius : std::min(radius, rightRoom),
+        onTop ? std::min(radius, rightRoom) : radius, onTop ? std::min(radius, leftRoom) : radius};
+    const std::array<Vec2, 4> signs{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+
+    BubbleOutline outline;
+    const auto add = [&outline](Vec2 corner) {
+        if (outline.corners.empty() || (outline.corners.back() - corner).length() > 1e-4f)
+            outline.corners.push_back(corner);
+    };
+    const auto addPointer = [&](float from, float to) {
+        const float y = onTop ? half.y : -half.y;
+        add({from, y});
+        outline.tipIndex = outline.corners.size();
+        outline.corners.push_back(tip);
+        add({to, y});
+    };
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const float r = radii[corner];
+        const Vec2 centre{signs[corner].x * (half.x - r), signs[corner].y * (half.y - r)};
+        const int steps = r > 0 ? static_cast<int>(std::clamp(2 * std::sqrt(r * pixelsPerUnit), 3.f, 90.f)) : 0;
+        // A quarter turn, from the end of the edge before the corner to the start of the one after it.
+        const float start = std::numbers::pi_v<float> * (1 + static_cast<float>(corner) / 2);
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = start + std::numbers::pi_v<float> / 2 * static_cast<float>(step) /
+                                            static_cast<float>(std::max(steps, 1));
+            add(centre + Vec2::fromAngle(angle) * r);
+        }
+        if (corner == 0 && !onTop)
+            addPointer(left, right);
+        if (corner == 2 && onTop)
+            addPointer(right, left);
+    }
+    if ((outline.corners.back() - outline.corners.front()).length() <= 1e-4f)
+        outline.corners.pop_back();
+    return outline;
+}
+
+/// The outline moved outwards by `offset` on each axis (inwards where it is negative), with mitred corners.
+std::vector<Vec2> offsetOutline(std::span<const Vec2> outline, Vec2 offset) {
+    constexpr float kLongestMiter = 4;
+    const auto normal = [](Vec2 from, Vec2 to) {
+        const Vec2 along = (to - from).normalized();
+        return Vec2{along.y, -along.x};
+    };
+    std::vector<Vec2> moved(outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 previous = outline[(i + outline.size() - 1) % outline.size()];
+        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2 before = normal(previous, outline[i]);
+        const Vec2 after = normal(outline[i], next);
+        const Vec2 mitre = (before + after).normalized();
+        const float cosine = mitre.x * before.x + mitre.y * before.y;
+        const float reach = cosine > 1 / kLongestMiter ? 1 / cosine : kLongestMiter;
+        moved[i] = outline[i] + Vec2{mitre.x * offset.x, mitre.y * offset.y} * reach;
+    }
+    return moved;
+}
+
+void addBubbleShape(Mesh& mesh, const BubbleOutline& outline, Vec2 blur, Tint tint) {
+    const std::vector<Vec2> inner = offsetOutline(outline.corners, blur * -0.5f);
+    const std::vector<Vec2> outer = offsetOutline(outline.corners, blur * 0.5f);
+    const std::size_t count = inner.size();
+    const std::size_t tip = outline.tipIndex;
+    const std::size_t before = (tip + count - 1) % count;
+    const std::size_t after = (tip + 1) % count;
+
+    // The box is convex, so a fan from its middle fills it; the pointer's triangle sits on the fan's edge across
+    // its base, so nothing is covered twice.
+    const Vertex middle{{0, 0}, tint};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t next = (i + 1) % count;
+        if (i == tip || next == tip)
+            continue;
+        mesh.addTriangle(middle, {inner[i], tint}, {inner[next], tint});
+    }
+    mesh.addTriangle(middle, {inner[before], tint}, {inner[after], tint});
+    mesh.addTriangle({inner[before], tint}, {inner[tip], tint}, {inner[after], tint});
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t previous = (i + count - 1) % count;
+        mesh.addQuad({inner[previous], tint}, {outer[previous], {}}, {outer[i], {}}, {inner[i], tint});
+    }
+}
+
 Transform placedAt(Vec2 centre, Vec2 direction = {1, 0}) {
     return {direction.x, direction.y, -direction.y, direction.x, centre.x, centre.y};
 }
@@ -98,6 +201,13 @@ void Shape::addRect(const Rect& rect, Color color) {
         figures_.push_back({Figure::Kind::Rect, placedAt(rect.centre()), size, 0, color});
 }
 
+void Shape::addBubble(const Rect& box, float radius, Vec2 tip, float base, Color color) {
+    const Size size{std::abs(box.width), std::abs(box.height)};
+    if (size.width > 0 && size.height > 0)
+        figures_.push_back(
+            {Figure::Kind::Bubble, placedAt(box.centre()), size, radius, color, tip - box.centre(), base});
+}
+
 void Shape::draw(Renderer& renderer, const DrawState& state) {
     for (const Figure& figure : figures_)
         figure.draw(renderer.canvas(), state.toWorld * figure.placement, state.color * figure.color);
@@ -109,7 +219,8 @@ void Shape::Figure::draw(Canvas& canvas, const Transform& toWorld, Color shownCo
     const Vec2 scale = canvas.pixelsPerUnit(toWorld);
     const Vec2 pixel{1 / scale.x, 1 / scale.y};
     const float stroke = std::max(thickness, pixel.y);
-    const Vec2 reach = size.centre() + pixel + Vec2{stroke, stroke};
+    const Vec2 extent{std::max(size.width / 2, std::abs(tip.x)), std::max(size.height / 2, std::abs(tip.y))};
+    const Vec2 reach = extent + pixel + Vec2{stroke, stroke};
     if (!canvas.shows({-reach.x, -reach.y, 2 * reach.x, 2 * reach.y}, toWorld, shownColor))
         return;
 
@@ -135,6 +246,9 @@ void Shape::Figure::draw(Canvas& canvas, const Transform& toWorld, Color shownCo
         break;
     case Kind::Rect:
         addSolid(mesh, kSquare, size, blur, tint);
+        break;
+    case Kind::Bubble:
+        addBubbleShape(mesh, bubbleOutline(size, thickness, tip, base, std::max(scale.x, scale.y)), blur, tint);
         break;
     }
     canvas.draw(mesh);

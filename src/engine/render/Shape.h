@@ -17,18 +17,24 @@ public:
     void addRing(Vec2 centre, float radius, float thickness, Color color);
     void addLine(Vec2 from, Vec2 to, float thickness, Color color);
     void addRect(const Rect& rect, Color color);
+    /// A box with corners of `radius` and a pointer from its top or bottom edge, whichever faces `tip`, as one figure:
+    /// no seam shows where they meet, even half faded. The pointer's base is `base` wide and lies under the tip as far
+    /// as the edge allows. A corner that it reaches into is rounded only as far as it leaves room.
+    void addBubble(const Rect& box, float radius, Vec2 tip, float base, Color color);
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
     struct Figure {
-        enum class Kind { Dot, Ring, Line, Rect };
+        enum class Kind { Dot, Ring, Line, Rect, Bubble };
         Kind kind;
         Transform placement; ///< from the figure's space, in which it is centred, to the node's
         Size size;           ///< without the stroke
-        float thickness;
+        float thickness;     ///< a bubble's corner radius
         Color color;
+        Vec2 tip = {};  ///< a bubble's, in the figure's space
+        float base = 0; ///< the width of a bubble's pointer
 
         void draw(Canvas& canvas, const Transform& toWorld, Color shownColor) const;
     };

@@ -36,7 +36,7 @@ bool CardDialog::init(Node* parent, float width, int backdropZ) {
 }
 
 Button* CardDialog::createButton(const std::string& text, TouchHandler handler) const {
-    Button* button = Button::create(sheetFrame("rect.png"));
+    Button* button = Button::create(sheetFrame("btn_card.png"));
     button->setSliced(true);
     button->setTitleFont(boldFont(46));
     button->setTitleText(text);

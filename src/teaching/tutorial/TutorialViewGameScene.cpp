@@ -5,9 +5,14 @@
 #include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/Typography.h"
+#include "engine/render/Shape.h"
 #include "scenes/play/GameScene.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace engine;
 
@@ -24,9 +29,19 @@ constexpr float kRestartDelay = 0.35f;
 
 constexpr Color kToolTipColor{243, 82, 155};
 constexpr int kToolTipZ = 300;
+constexpr float kToolTipFontSize = 42;
+constexpr float kToolTipFontStep = 3;
+constexpr float kToolTipSmallest = 27;
 /// The share of the screen's width that a tooltip keeps within.
 constexpr float kToolTipRoom = 0.95f;
-constexpr float kMarginPerTargetHeight = 0.25f;
+/// What a tooltip leaves free around the board and the coin counter, by the height of what it points at.
+constexpr float kToolTipGap = 0.1f;
+/// The box's margin, which is also its corners' radius, and its pointer grow with the text.
+constexpr float kMarginPerLine = 0.35f;
+constexpr float kPointerBasePerLine = 1.2f;
+/// A small target gets a narrower pointer.
+constexpr float kPointerBasePerTarget = 0.8f;
+constexpr float kPointerDepthPerBase = 0.5f;
 
 /// Takes the narrowest width that needs no more lines than `maxWidth` does, so that no word is left alone on the last.
 void wrapEvenly(Label* label, float maxWidth) {
@@ -119,47 +134,76 @@ void TutorialViewGameScene::fadeOutHand() const {
     hand->run(fadeOut(kFadeTime));
 }
 
-Node* TutorialViewGameScene::createToolTip(const std::string& text, float maxWidth, float margin, Color color) const {
-    Label* label = makeLabel(text, boldFont(42), kWhite, anchor::kLeft);
-    label->setAlignment(HAlign::Left, VAlign::Centre);
-    if (label->width() > maxWidth - 2 * margin)
-        wrapEvenly(label, maxWidth - 2 * margin);
+TutorialViewGameScene::ToolTipBox TutorialViewGameScene::createToolTip(const std::string& text, Size room,
+                                                                       float targetHeight) const {
+    // A long text in a small room first takes more lines, and then a smaller letter, with all around it.
+    Label* label = nullptr;
+    float margin = 0;
+    float base = 0;
+    for (float size = kToolTipFontSize;; size -= kToolTipFontStep) {
+        label = makeLabel(text, boldFont(size), kWhite, anchor::kLeft);
+        label->setAlignment(HAlign::Left, VAlign::Centre);
+        margin = kMarginPerLine * label->lineHeight();
+        base = std::min(kPointerBasePerTarget * targetHeight, kPointerBasePerLine * label->lineHeight());
+        if (label->width() > room.width - 2 * margin)
+            wrapEvenly(label, room.width - 2 * margin);
+        const float height = label->height() + 2 * margin + kPointerDepthPerBase * base;
+        if (height <= room.height || size - kToolTipFontStep < kToolTipSmallest)
+            break;
+    }
 
     Layout* box = Layout::create({label->width() + 2 * margin, label->height() + 2 * margin});
     box->setCascadeOpacity(true);
-    box->setBackgroundPicture(sheetFrame("tooltip_box.png"));
-    box->setBackgroundPictureColor(color);
     label->setPosition({margin, box->height() / 2});
-    box->addChild(label);
-    return box;
+    box->addChild(label, 1);
+    return {box, margin, base};
+}
+
+Rect TutorialViewGameScene::toolTipRoom(Side side, const Rect& target) const {
+    const Rect board = gameScene->grid->worldBounds();
+    const float gap = kToolTipGap * target.height;
+    if (side == Side::Above) {
+        const float edge = (1 - kToolTipRoom) / 2 * width();
+        return {edge, target.top(), width() - 2 * edge, board.y - gap - target.top()};
+    }
+    // Under the clue lie the pack's flag, the progress bar and the coin counter; only the bar may be covered.
+    float left = (1 - kToolTipRoom) / 2 * width();
+    float right = width() - left;
+    if (const TopPanelGameProgressState* state = gameScene->progressState()) {
+        if (const Node* flag = state->getFlag())
+            left = std::max(left, flag->worldBounds().right() + gap);
+    }
+    if (const Node* coins = gameScene->topPanel->coinView.get())
+        right = std::min(right, coins->worldBounds().x - gap);
+    const float bottom = board.top() + gap;
+    return {left, bottom, right - left, target.y - bottom};
 }
 
 void TutorialViewGameScene::showToolTipAt(const Rect& target, Side side, int text, float seconds,
                                           std::function<void()> then) {
     const bool above = side == Side::Above;
+    // The tutorial covers the screen unscaled, so sizes are the same in its space.
+    const Rect worldRoom = toolTipRoom(side, target);
+    const Vec2 roomCorner = toLocal({worldRoom.x, worldRoom.y});
+    const Rect room{roomCorner.x, roomCorner.y, worldRoom.width, worldRoom.height};
     const Vec2 tip = toLocal({target.centre().x, above ? target.top() : target.y});
-    tooltip = createToolTip(Language::getLabel(text), kToolTipRoom * width(), kMarginPerTargetHeight * target.height,
-                            kToolTipColor);
+    const auto [box, radius, base] = createToolTip(Language::getLabel(text), room.size(), target.height);
+    const float depth = kPointerDepthPerBase * base;
 
-    Sprite* pointer = Sprite::create(sheetFrame("tooltip_triangle.png"));
-    pointer->setColor(kToolTipColor);
-    pointer->setFlippedY(!above);
-    pointer->setAnchor(above ? anchor::kTop : anchor::kBottom);
-    if (above)
-        pointer->setScale(target.height / pointer->width());
-    const Size pointerSize = pointer->scaledSize();
+    // Under its pointer where there is room, else as near as the room lets it be.
+    const float x = std::clamp(tip.x - box->width() / 2, room.x, std::max(room.x, room.right() - box->width()));
+    box->setPosition({x, above ? tip.y + depth : tip.y - depth - box->height()});
 
-    // The box starts at the pointer, and gives way to the left where the screen ends.
-    const float rightEdge = (1 + kToolTipRoom) / 2 * width();
-    tooltip->setPosition({std::min(tip.x - pointerSize.width / 2, rightEdge - tooltip->width()),
-                          above ? tip.y + pointerSize.height : tip.y - pointerSize.height - tooltip->height()});
-    // The pointer's soft edge is tucked under the box.
-    pointer->setPosition({tip.x - tooltip->x(), above ? 1 : tooltip->height() - 1});
-    tooltip->addChild(pointer, -1);
+    // The box and its pointer are one shape, so no seam shows between them as they fade.
+    Shape* shape = Shape::create();
+    shape->addBubble(Rect::of(box->size()), radius, tip - box->position(), base, kToolTipColor);
+    box->addChild(shape);
+    toolTipTip = toWorld(tip);
 
-    tooltip->setOpacity(0);
-    addChild(tooltip, kToolTipZ);
-    tooltip->run(sequence(fadeIn(kFadeTime), after(seconds, [this, then = std::move(then)] { hideToolTip(then); })));
+    tooltip = box;
+    box->setOpacity(0);
+    addChild(box, kToolTipZ);
+    box->run(sequence(fadeIn(kFadeTime), after(seconds, [this, then = std::move(then)] { hideToolTip(then); })));
 }
 
 void TutorialViewGameScene::hideToolTip(std::function<void()> then) {
@@ -185,7 +229,8 @@ void TutorialViewGameScene::finish() {
     stopSwipingGrid();
     hideToolTip({});
     lighten();
-    putBackUI();
+    // Under a dim that still shows, the board's tiles would turn grey for a moment on their way from pink to white.
+    run(after(kDimTime, [this] { putBackUI(); }));
 }
 
 void TutorialViewGameScene::closeTutorial() {

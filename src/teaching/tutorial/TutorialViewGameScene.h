@@ -30,6 +30,8 @@ public:
     void closeTutorial() override;
 
     engine::Weak<engine::Node> tooltip;
+    /// Where the pointer of the last tooltip ends, in world space.
+    engine::Vec2 toolTipTip;
 
 protected:
     /// The column and the row, from the bottom, of each tile of the demonstration.
@@ -43,11 +45,21 @@ protected:
     void fadeOutHand() const;
 
     /// Shows a text for `seconds`, pointing at the middle of `target`, and then goes on with `then`. The target is in
-    /// world space, and its height sets the tooltip's margin.
+    /// world space, and a low one gets a narrower pointer. The tooltip keeps to `toolTipRoom`.
     void showToolTipAt(const engine::Rect& target, Side side, int text, float seconds, std::function<void()> then);
-    engine::Node* createToolTip(const std::string& text, float maxWidth, float margin, engine::Color color) const;
+    struct ToolTipBox {
+        engine::Layout* box;
+        float margin;      ///< around the text, and the radius of the box's corners
+        float pointerBase; ///< the width of the pointer, which is half as deep
+    };
+    /// The box of a tooltip with its text, unpainted. The text wraps to the room's width, and takes a smaller letter
+    /// where the box with its pointer would be taller than the room. The pointer is narrower for a small target.
+    ToolTipBox createToolTip(const std::string& text, engine::Size room, float targetHeight) const;
     /// Without a tooltip, `then` doesn't run.
     void hideToolTip(std::function<void()> then);
+    /// The free space in world space that a tooltip beside `target` keeps to, its pointer included: above the word
+    /// boxes, up to the board; under the clue, down to the board and between the flag and the coin counter.
+    engine::Rect toolTipRoom(Side side, const engine::Rect& target) const;
 
     GameScene* gameScene = nullptr;
 
