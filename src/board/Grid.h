@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 /// One cell of a swipe.
 struct SelectionEntry {
@@ -105,7 +106,11 @@ private:
     void mouseMove(const engine::Touch& touch);
     void endTouch(const engine::Touch& touch);
     void mouseUp();
+    /// One move onto the tile, by the swipe's rules.
+    void moveOnto(LetterButton& tile);
     LetterButton* tileUnder(const engine::Touch& touch) const;
+    /// The free tiles whose hit squares the way between two world points crosses, in the order in which it meets them.
+    std::vector<LetterButton*> tilesAlong(engine::Vec2 from, engine::Vec2 to) const;
     void select(const LetterButton& tile);
     void stepBack();
 
@@ -114,6 +119,8 @@ private:
     void showKeyframe(LetterButton& tile, const Keyframe& keyframe) const;
     void cleanUp();
 
+    /// Where the finger was at the last report of the swipe, in world points; none while no finger is down.
+    std::optional<engine::Vec2> swipePoint;
     std::uint64_t frame = 0;
     std::function<void()> onAppeared;
     Track centerTrack;

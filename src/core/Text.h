@@ -63,6 +63,7 @@ inline constexpr int kBestValue = 33;
 inline constexpr int kCoinStore = 56;
 inline constexpr int kBonusCoins = 58; ///< "%" stands for a number
 inline constexpr int kFreeTestPrice = 93;
+inline constexpr int kConfirmingPurchase = 90;
 
 // Daily reward
 inline constexpr int kDailyReward = 37;

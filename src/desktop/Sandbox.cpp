@@ -33,7 +33,7 @@ Sandbox::Sandbox(Opener open) : open_(std::move(open)) {}
 void Sandbox::connect() {
     {
         const std::lock_guard lock(mutex_);
-        paymentDue_.reset();
+        paymentsDue_.clear();
         videoEnd_.reset();
     }
     ObjCalls::connect(shared_from_this());
@@ -42,13 +42,13 @@ void Sandbox::connect() {
 
 void Sandbox::poll() {
     const std::lock_guard lock(mutex_);
-    if (!paymentDue_ || nowMillis() < *paymentDue_ || payment_ == Payment::Hangs)
-        return;
-    paymentDue_.reset();
-    if (payment_ == Payment::Succeeds)
-        ObjCalls::onPaymentSuccess();
-    else
-        ObjCalls::onPaymentFail(kPaymentError);
+    while (!paymentsDue_.empty() && nowMillis() >= paymentsDue_.front() && payment_ != Payment::Hangs) {
+        paymentsDue_.pop_front();
+        if (payment_ == Payment::Succeeds)
+            ObjCalls::onPaymentSuccess();
+        else
+            ObjCalls::onPaymentFail(kPaymentError);
+    }
 }
 
 void Sandbox::setPayment(Payment payment) {
@@ -131,7 +131,7 @@ std::optional<JavaValue> Sandbox::answer(const JavaMethod& method) {
     } else if (method == java::kExecPayment) {
         if (payment_ == Payment::Unavailable)
             return std::nullopt;
-        paymentDue_ = nowMillis() + kPaymentMillis;
+        paymentsDue_.push_back(nowMillis() + kPaymentMillis);
     }
     return std::monostate{};
 }

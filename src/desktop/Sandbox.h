@@ -5,6 +5,7 @@
 #include "platform/ObjCalls.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,7 +39,7 @@ public:
 
     /// Becomes the bridge's Java side and starts it, as the Java class does at launch.
     void connect();
-    /// Reports the outcome of a payment whose time has come.
+    /// Reports the outcome of each payment whose time has come, in the order in which they were asked for.
     void poll();
 
     /// Counts for a payment under way too, so one that hangs can be let through.
@@ -67,7 +68,8 @@ private:
     Video video_ = Video::Finishes;
     std::vector<ProductInfo> products_ = coinPacks();
     bool interstitialLoaded_ = false;
-    std::optional<std::int64_t> paymentDue_;
+    /// When each request that has yet to be answered is due, the oldest first. A store answers every request.
+    std::deque<std::int64_t> paymentsDue_;
     std::optional<std::int64_t> videoEnd_;
     std::map<std::string, int> callCounts_;
     std::vector<std::string> openedAddresses_;

@@ -18,13 +18,11 @@ constexpr float kSpinDegrees = 20;
 constexpr const char* kNoAnswer = "No answer from the store";
 
 Weak<IAP_Node> waitingNode;
-/// For the awaited payment, counted by the polls.
-float waitedSeconds = 0;
 
 } // namespace
 
 bool IAP_Node::isPurchaseRunning() {
-    return awaitedProduct.has_value() && waitedSeconds < kPatience;
+    return awaitedProduct.has_value();
 }
 
 bool IAP_Node::isUnattended() {
@@ -38,16 +36,14 @@ void IAP_Node::BuyProduct(const std::string& id) {
         return;
     }
 
+    watched = true;
     message.clear();
     productId = id;
     if (!ObjCalls::BuyProductIdentifier(id)) {
         finish(PaymentState::Failed, "Product Error");
         return;
     }
-
-    // The bridge follows one payment, so an answer still owed for an earlier one would now be taken for this one.
     awaitedProduct = id;
-    waitedSeconds = 0;
     takeOverWait();
     showWait();
 }
@@ -65,8 +61,8 @@ void IAP_Node::IAP_CheckStatus() {
     const PaymentState reported = ObjCalls::GetPaymentState();
     if (reported == PaymentState::Pending) {
         // Past the player's patience the wait goes on unseen, in a node that the screen adopts, so that a late answer
-        // is still credited.
-        if (isPurchaseRunning() && (waitedSeconds += kPollInterval) >= kPatience) {
+        // is still credited. An unseen wait has nobody to let go.
+        if (watched && (waitedSeconds += kPollInterval) >= kPatience) {
             stopTimer(kPollTimer);
             waitingNode = nullptr;
             finish(PaymentState::Failed, kNoAnswer);
@@ -80,6 +76,8 @@ void IAP_Node::IAP_CheckStatus() {
 }
 
 void IAP_Node::showWait() {
+    watched = true;
+    waitedSeconds = 0;
     listenToTouches(TouchHandlers::swallowAll());
     Sprite* spinner = CreateSpriteA("loading_circle.png");
     if (!spinner)

@@ -13,31 +13,37 @@ public:
     static constexpr const char* kFinished = "NOTIFICATION_IAP_FINISH";
 
     static IAP_Node* create() { return engine::make<IAP_Node>(); }
-    /// Seconds of play that a purchase may keep the player waiting. A store that has not answered by then may never
-    /// do so, and the player is let go with nothing paid.
+    /// Seconds of play that a purchase may keep the player waiting under the spinner. A store that has not answered
+    /// by then may not do so soon, and the player is let go with nothing paid; the wait goes on unseen.
     static constexpr float kPatience = 60;
 
     /// The product of the payment that the store has yet to answer. It outlasts the node that asked for it, and the
-    /// player's patience: an answer that comes later is still credited, unless another purchase was asked for first.
+    /// player's patience. The bridge follows one payment and its answers name no product, so until this one's has
+    /// been read no other is asked for, and the answer, however late, credits this product.
     static inline std::optional<std::string> awaitedProduct;
-    /// An answer is awaited, and the player still waits for it.
+    /// An answer is owed.
     static bool isPurchaseRunning();
-    /// An answer is awaited, but the node that waited for it has left the stage.
+    /// An answer is owed, but the node that waited for it has left the stage.
     static bool isUnattended();
 
-    /// Posts before it returns when the request can't be sent. The bridge knows only one payment, so while another
-    /// purchase runs, this node asks for nothing and removes itself.
+    /// Posts before it returns when the request can't be sent. While an answer is owed, this node asks for nothing
+    /// and removes itself.
     void BuyProduct(const std::string& id);
     /// Waits, unseen, for the purchase that is running. The node that did so until now is removed.
     void takeOverWait();
-    /// Shows the spinner and blocks touches.
+    /// Shows the spinner and blocks touches: the player waits, for `kPatience` at most.
     void showWait();
 
     PaymentState state = PaymentState::Idle;
     std::string productId;
     std::string message; ///< why it failed
+    /// The player waits for the outcome, and is told of a failure. An unseen wait only ever tells of coins paid.
+    bool watched = false;
 
 private:
     void IAP_CheckStatus();
     void finish(PaymentState outcome, std::string reason);
+
+    /// Since the spinner came up.
+    float waitedSeconds = 0;
 };

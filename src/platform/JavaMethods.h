@@ -15,6 +15,9 @@ inline constexpr JavaMethod kShowBanner{"onAdmobVisibled", "(Z)V"};
 inline constexpr JavaMethod kHasInterstitial{"onCB_HasCache", "()I"};
 inline constexpr JavaMethod kShowInterstitial{"onCB_Show", "()V"};
 inline constexpr JavaMethod kHasVideo{"onCB_HasReward", "()I"};
+/// Must set the status that `kVideoStatus` reports to `kVideoRunning` before it returns. Until then the status may
+/// still be the end of the last video, and a phone may stop the game's loop while the ad covers the screen, so the
+/// game may see no other sign of this video than its end.
 inline constexpr JavaMethod kShowVideo{"onCB_ShowReward", "()V"};
 inline constexpr JavaMethod kVideoStatus{"onCB_RewardStatus", "()I"};
 

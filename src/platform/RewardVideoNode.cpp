@@ -29,8 +29,10 @@ void RewardVideoNode::onEnter() {
     waitingNode = this;
     if (!std::exchange(videoRunning, true)) {
         waitedSeconds = 0;
-        seenRunning = false;
         ObjCalls::ADS_ShowReward();
+        // The Java side reports the video running before the call returns. A phone may then stop the game's loop
+        // until the video has ended, so this read may be the only one that sees it run.
+        seenRunning = !isEnd(ObjCalls::ADS_GetRewardStatus());
     }
     startUpdates();
 }

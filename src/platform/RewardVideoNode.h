@@ -5,7 +5,7 @@
 /// Shows a rewarded video when it comes on stage, and posts `kFinished` in every step once the video has ended. The
 /// observer reads the result and removes the node. While an earlier video runs, it takes over the wait for that one.
 /// The Java side keeps the last video's end until the next one is under way, so an end counts only once this video
-/// has been seen running.
+/// has been seen running, at the latest in the read just after it was started (see `java::kShowVideo`).
 class RewardVideoNode : public engine::Node {
 public:
     static constexpr const char* kFinished = "NOTIFICATION_REWARD_VIDEO_FINISH";

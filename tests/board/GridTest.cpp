@@ -61,12 +61,49 @@ TEST_F(GridTest, ATextOfTheWrongLengthGivesNoBoard) {
 
 TEST_F(GridTest, ASwipeExtendsToNeighboursAndStepsBack) {
     makeGrid("ABCDEFGHI");
-    swipe({{0, 2}, {2, 2}, {1, 2}, {1, 1}, {0, 2}, {2, 0}, {1, 1}, {1, 2}});
+    // The jump from A to H, a knight's move, passes between the tiles.
+    swipe({{0, 2}, {1, 0}, {0, 2}, {1, 2}, {1, 1}, {0, 2}, {2, 0}, {1, 1}, {1, 2}});
     EXPECT_THAT(changes, ElementsAre("A", "AB", "ABE", "ABEI", "ABE", "AB"));
     EXPECT_THAT(lifts, ElementsAre("AB"));
     EXPECT_TRUE(grid->tileAt(1, 2)->selected);
     EXPECT_FALSE(grid->tileAt(1, 1)->selected);
     EXPECT_FALSE(grid->tileData[1][1].selected);
+}
+
+TEST_F(GridTest, AMoveThatJumpsPastTilesTakesThemInOrderAsASlowerOneWould) {
+    // Board points by column and row; a whole number is a tile's centre.
+    using Point = std::pair<float, float>;
+    const struct {
+        const char* name;
+        std::vector<Point> moves; ///< the first is where the finger goes down, the last where it lifts
+        std::vector<std::string> changes;
+        LetterPath found = {};
+    } strokes[] = {
+        {"along a row", {{0, 2}, {2, 2}}, {"A", "AB", "ABC"}},
+        {"along a diagonal", {{0, 2}, {2, 0}}, {"A", "AE", "AEI"}},
+        {"up a column, from outside the board to beyond it", {{1, -1}, {1, 3}}, {"H", "HE", "HEB"}},
+        {"across the board from outside", {{-1, 1}, {3, 1}}, {"D", "DE", "DEF"}},
+        {"back over two", {{0, 0}, {1, 0}, {2, 0}, {0, 0}}, {"G", "GH", "GHI", "GH", "G"}},
+        {"on past the last letter", {{0, 0}, {1, 0}, {2, 0}, {2, 2}}, {"G", "GH", "GHI", "GHIF", "GHIFC"}},
+        {"past a found tile", {{0, 1}, {2, 1}}, {"D"}, {{1, 1}}},
+    };
+    for (const auto& stroke : strokes) {
+        SCOPED_TRACE(stroke.name);
+        makeGrid("ABCDEFGHI");
+        take(stroke.found);
+        const auto at = [this](Point point) {
+            return grid->toWorld({point.first * (kTile + kGap) + kTile / 2, point.second * (kTile + kGap) + kTile / 2});
+        };
+        changes.clear();
+        lifts.clear();
+        down(at(stroke.moves.front()));
+        for (std::size_t i = 1; i < stroke.moves.size(); ++i)
+            move(at(stroke.moves[i]));
+        up(at(stroke.moves.back()));
+        EXPECT_EQ(changes, stroke.changes);
+        EXPECT_THAT(lifts, ElementsAre(stroke.changes.back()));
+        grid->clear();
+    }
 }
 
 TEST_F(GridTest, OnlyTheInnerSquareOfATileIsHitSoThatDiagonalsPass) {

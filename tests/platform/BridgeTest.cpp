@@ -73,6 +73,19 @@ TEST_F(BridgeTest, AVideoIsReadyWhenOneIsLoadedAndTheGapHasPassed) {
     EXPECT_FALSE(AdSDK::isRewardedVideoLoaded());
 }
 
+TEST_F(BridgeTest, TheSandboxAnswersEveryPaymentRequestInItsTurn) {
+    launchBlank();
+    sandbox().setPayment(Sandbox::Payment::Succeeds);
+    ASSERT_TRUE(ObjCalls::BuyProductIdentifier("quillora_coins_10"));
+    run(0.5f);
+    ASSERT_TRUE(ObjCalls::BuyProductIdentifier("quillora_coins_50"));
+    run(0.7f);
+    EXPECT_EQ(ObjCalls::GetPaymentState(), PaymentState::Succeeded);
+    sandbox().setPayment(Sandbox::Payment::Fails);
+    run(0.5f);
+    EXPECT_EQ(ObjCalls::GetPaymentState(), PaymentState::Failed);
+}
+
 TEST_F(BridgeTest, ALaunchStartsFromAFreshState) {
     launch();
     ObjCalls::AdsBannerVisibled(true);

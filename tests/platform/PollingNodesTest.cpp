@@ -155,6 +155,18 @@ TEST_F(PollingNodesTest, AVideoThatNeverEndsIsGivenUpWithoutACoinAndAnotherCanBe
     EXPECT_EQ(java->shown, 3);
 }
 
+TEST_F(PollingNodesTest, AVideoCountsAlsoWhenTheGameWasPausedWhileItRan) {
+    // A phone stops the game's loop while the ad covers the screen, so that the game sees only the video's end.
+    for (const auto video : {Sandbox::Video::Finishes, Sandbox::Video::ClosesEarly, Sandbox::Video::Finishes}) {
+        rewards.clear();
+        sandbox().setVideo(video);
+        scene()->addChild(RewardVideoNode::create());
+        moveClock(Sandbox::kVideoMillis / 1000 + 1);
+        step();
+        EXPECT_THAT(rewards, testing::ElementsAre(video == Sandbox::Video::Finishes));
+    }
+}
+
 TEST_F(PollingNodesTest, OnlyAnEndAfterTheVideoWasSeenRunningCounts) {
     const auto java = std::make_shared<VideoStatus>();
     ObjCalls::connect(java);

@@ -36,10 +36,11 @@ protected:
         ASSERT_TRUE(awaitInput());
     }
 
-    /// Presses the back key and the point in every frame while the dialog is up, with input forced on.
+    /// Presses the back key and the point in every frame while the dialog is up, with input forced on: every hold
+    /// is let go, the dialog's own too.
     void hammer(const Weak<Node>& dialog, Vec2 point) {
         for (int frame = 0; dialog && frame < 200; ++frame) {
-            input().setEnabled(true);
+            input().reset();
             back();
             tap(point);
         }

@@ -18,11 +18,19 @@ protected:
         HintManager::add(coins);
         counter()->animateAndAddCoins(coins);
     }
+
+    /// As a collected daily reward starts: while the closing dialog holds input off, which it lets go as it leaves.
+    void rewardAsADialogCloses(int coins) {
+        Node* dialog = Node::create();
+        screen->addChild(dialog);
+        input().holdOff(dialog);
+        reward(coins);
+        dialog->removeFromParent();
+    }
 };
 
 TEST_F(CoinViewTest, CountsEachCoinAsItLandsAndCelebratesTheLast) {
-    input().setEnabled(false);
-    reward(5);
+    rewardAsADialogCloses(5);
     run(0.55f);
     for (int shown = 10; shown < 15; ++shown) {
         EXPECT_EQ(HintManager::getRemaining(), 15);
@@ -42,22 +50,35 @@ TEST_F(CoinViewTest, CountsEachCoinAsItLandsAndCelebratesTheLast) {
     EXPECT_FALSE(find<Confetti>());
 }
 
-TEST_F(CoinViewTest, ARewardOfNothingOnlySounds) {
+TEST_F(CoinViewTest, ARewardOfNothingOnlySoundsAndHoldsNothing) {
     input().setEnabled(false);
     reward(0);
     run(2);
     EXPECT_EQ(HintManager::getRemaining(), 10);
     EXPECT_FALSE(input().isEnabled() || find<Confetti>());
+    EXPECT_THAT(takeSounds(), ElementsAre(sound::kBonus));
+
+    input().setEnabled(true);
+    EXPECT_TRUE(input().isEnabled());
+    rewardAsADialogCloses(0);
+    EXPECT_TRUE(input().isEnabled());
 }
 
-TEST_F(CoinViewTest, AFlightThatBeganWithInputOnLeavesAnotherChainsHoldAlone) {
-    reward(3);
-    run(0.3f);
-    // As a word that the player swipes meanwhile does, until it has landed.
-    input().setEnabled(false);
-    run(1.5f);
-    EXPECT_EQ(counter()->countLabel->text(), "13");
-    EXPECT_FALSE(input().isEnabled());
+TEST_F(CoinViewTest, AFlightLeavesAnotherChainsHoldAlone) {
+    for (const bool tookOverAHold : {false, true}) {
+        SCOPED_TRACE(tookOverAHold ? "took over a dialog's hold" : "began with input on");
+        openScreen();
+        HintManager::setCount(10);
+        tookOverAHold ? rewardAsADialogCloses(3) : reward(3);
+        run(0.3f);
+        // As a word that the player swipes meanwhile does, or a screen's transition, until it has ended.
+        input().setEnabled(false);
+        run(1.5f);
+        EXPECT_EQ(counter()->countLabel->text(), "13");
+        EXPECT_FALSE(input().isEnabled());
+        input().setEnabled(true);
+        EXPECT_TRUE(input().isEnabled());
+    }
 }
 
 TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
@@ -77,8 +98,7 @@ TEST_F(CoinViewTest, CoinsInFlightAreNeitherLostNorDoubled) {
         SCOPED_TRACE(c.name);
         openScreen();
         HintManager::setCount(10);
-        input().setEnabled(false);
-        reward(5);
+        rewardAsADialogCloses(5);
         run(0.75f);
         c.interrupt();
         run(2);

@@ -165,19 +165,74 @@ TEST_F(StoreTest, AStoreThatNeverAnswersLetsThePlayerGoAndIsCreditedOnceWhenItDo
         EXPECT_THAT(takeSounds(), testing::Contains(sound::kFail));
         EXPECT_EQ(takeEarnings(), 0);
         ASSERT_TRUE(screen()->storeView);
+        EXPECT_TRUE(findLabel(Text::kConfirmingPurchase));
 
         if (triesAgain) {
-            tap(row(0));
+            // Another pack, while the store still owes the answer for the first: no second request goes out.
+            tap(row(5));
             run(0.5f);
             EXPECT_TRUE(findImage(kSpinner));
         }
         sandbox().setPayment(Sandbox::Payment::Succeeds);
         settle();
-        settle();
-        // The store follows one payment at a time: the second request takes the answer of both.
-        EXPECT_EQ(takeEarnings(), triesAgain ? 10 : 70);
-        EXPECT_EQ(paymentsAsked() - asked, triesAgain ? 2 : 1);
+        EXPECT_EQ(takeEarnings(), 70);
+        EXPECT_EQ(paymentsAsked() - asked, 1);
         EXPECT_TRUE(isClear());
+
+        openStore();
+        EXPECT_FALSE(findLabel(Text::kConfirmingPurchase));
+        tap(row(0));
+        settle();
+        EXPECT_EQ(takeEarnings(), 10);
+        EXPECT_EQ(paymentsAsked() - asked, 2);
+    }
+}
+
+TEST_F(StoreTest, TheRowsShowWhileAPurchaseIsBeingConfirmed) {
+    start();
+    sandbox().setPayment(Sandbox::Payment::Hangs);
+    openStore();
+    EXPECT_FALSE(findLabel(Text::kConfirmingPurchase));
+    tap(row(3));
+    run(1);
+    const Node* note = findLabel(Text::kConfirmingPurchase);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(row(3)->worldBounds().contains(note->worldBounds().centre()));
+    EXPECT_EQ(row(3)->opacity(), 255);
+    EXPECT_LT(row(0)->opacity(), 255);
+
+    // Left, and found again in the store as it was.
+    back();
+    settle();
+    openStore();
+    EXPECT_TRUE(findLabel(Text::kConfirmingPurchase));
+
+    sandbox().setPayment(Sandbox::Payment::Fails);
+    tap(row(0));
+    settle();
+    EXPECT_EQ(takeEarnings(), 0);
+    ASSERT_TRUE(screen()->storeView);
+    EXPECT_FALSE(findLabel(Text::kConfirmingPurchase));
+    EXPECT_EQ(row(0)->opacity(), 255);
+}
+
+TEST_F(StoreTest, APaymentThatThePlayerLeftEndsQuietlyOnAnotherScreen) {
+    for (const auto outcome : {Sandbox::Payment::Fails, Sandbox::Payment::Succeeds}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        start();
+        abandonPayment();
+        ASSERT_TRUE(enterLevel(*this));
+        takeSounds();
+        run(kPaymentPatience + 1);
+        EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(sound::kFail)));
+        EXPECT_TRUE(IAP_Node::isPurchaseRunning());
+
+        sandbox().setPayment(outcome);
+        settle();
+        EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(sound::kFail)));
+        EXPECT_EQ(takeEarnings(), outcome == Sandbox::Payment::Succeeds ? 70 : 0);
+        EXPECT_FALSE(IAP_Node::isPurchaseRunning());
+        EXPECT_TRUE(playing::takesSwipes(*this));
     }
 }
 

@@ -106,6 +106,22 @@ TEST_F(WordRoadTest, EachFoundTileFliesAboveTheBoardAndThoseThatLeaveAfterItAndL
     EXPECT_GT(landings, 0);
 }
 
+TEST_F(WordRoadTest, AWordSwipedInOneQuickStrokeIsFound) {
+    setPuzzle(kBoard, {"CAT", "FROG", "UP"});
+    open();
+    const Grid* grid = play()->grid;
+    // From the first letter to the last between two reports of the finger, as a quick stroke on a phone goes.
+    down(grid->toWorld(grid->cellCentre(0, 2)));
+    step();
+    move(grid->toWorld(grid->cellCentre(2, 2)));
+    step();
+    EXPECT_EQ(title(), "CAT");
+    up(grid->toWorld(grid->cellCentre(2, 2)));
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(slots(), "CAT ____ __");
+    EXPECT_EQ(stored("solved"), "1,0,0");
+}
+
 TEST_F(WordRoadTest, AWrongWordChangesNothingAndPlayGoesOn) {
     open();
     swipe(*this, {{0, 2}, {1, 2}});

@@ -151,7 +151,9 @@ void CommonScene::animateVideoCoinReward() {
 void CommonScene::onIapCallback(Node* sender) {
     const auto* purchase = static_cast<IAP_Node*>(sender);
     if (purchase->state == PaymentState::Failed) {
-        SoundManager::sfx(sound::kFail);
+        // A wait that the player left ends on whatever screen is up, which has nothing to do with it.
+        if (purchase->watched)
+            SoundManager::sfx(sound::kFail);
     } else if (purchase->state == PaymentState::Succeeded) {
         payCoins(productCoinCredit(purchase->productId));
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {

@@ -23,6 +23,8 @@ constexpr float kPriceShare = 0.25f;
 /// How much of its cell a price may fill.
 constexpr float kPriceRoom = 0.92f;
 constexpr float kBuyDelay = 0.2f;
+/// Of the other rows while a purchase awaits its answer: until it has come, a tap on one only waits for it.
+constexpr int kDimmedOpacity = 110;
 
 constexpr Color kTitleColor{28, 28, 28};
 constexpr Color kPressedRowColor{248, 248, 248};
@@ -112,6 +114,7 @@ Layout* StoreContentBox::createStoreRow(float rowHeight, float iconWidth, float 
     row->setBackgroundColor(kWhite);
     row->setTouchEnabled(true);
     row->setTouchHandler([row](Widget*, TouchPhase phase) { onRowTouch(row, phase); });
+    rows.push_back(row);
 
     Layout* iconCell = createCell({iconWidth, rowHeight});
     ImageView* coins = ImageView::create(sheetFrame(icon));
@@ -161,9 +164,26 @@ Layout* StoreContentBox::createPriceCell(Size size, const std::string& price) {
     label->setY(size.height / 2);
     priceLabels.push_back(label);
 
+    Label* confirming = makeLabel(Language::getLabel(Text::kConfirmingPurchase), boldFont(30),
+                                  ConfigManager::secondary_color, {0, 0.5f});
+    confine(confirming, {kPriceRoom * size.width, kPriceRoom * size.height});
+    confirming->setY(size.height / 2);
+    confirming->setVisible(false);
+    confirmingLabels.push_back(confirming);
+
     Layout* cell = createCell(size);
     cell->addChild(label);
+    cell->addChild(confirming);
     return cell;
+}
+
+void StoreContentBox::showAwaitedPurchase(const std::optional<std::string>& productId) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool awaited = productId && rows[i]->name() == *productId;
+        rows[i]->setOpacity(productId && !awaited ? kDimmedOpacity : 255);
+        priceLabels[i]->setVisible(!awaited);
+        confirmingLabels[i]->setVisible(awaited);
+    }
 }
 
 void StoreContentBox::alignPrices(float columnWidth) {
@@ -172,6 +192,8 @@ void StoreContentBox::alignPrices(float columnWidth) {
         widest = std::max(widest, label->width());
     for (Label* label : priceLabels)
         label->setX(std::max(0.f, (columnWidth - widest) / 2));
+    for (Label* label : confirmingLabels)
+        label->setX(std::max(0.f, (columnWidth - label->width()) / 2));
 }
 
 std::string StoreContentBox::format_str(const std::string& text, const std::string& value) {

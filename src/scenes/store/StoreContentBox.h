@@ -4,6 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "scenes/store/SKU.h"
 
+#include <optional>
+
 /// The body of the coin store: a row for each pack. A tap on a row buys it.
 class StoreContentBox : public engine::Layout {
 public:
@@ -22,6 +24,10 @@ public:
     static engine::Layout* drawHLine(float width);
     static float getBadgeScale() { return 1; }
 
+    /// The row of the product whose purchase the store has yet to confirm says so in place of its price, and the
+    /// others are dimmed; with none, every row is as it was built.
+    void showAwaitedPurchase(const std::optional<std::string>& productId);
+
 private:
     engine::Layout* createTextCell(engine::Size size, const std::string& title, const std::string& bonus,
                                    engine::Layout* badge) const;
@@ -31,4 +37,7 @@ private:
     /// Twice the left inset of the rows' texts.
     float textInset = 0;
     std::vector<engine::Label*> priceLabels;
+    /// Each row's, as `priceLabels`: what it shows in place of the price while its purchase awaits the store.
+    std::vector<engine::Label*> confirmingLabels;
+    std::vector<engine::Layout*> rows;
 };

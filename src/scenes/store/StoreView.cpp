@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr float kTextInset = 10;
+/// How often the rows look again for a purchase that awaits its answer, which may come on another thread.
+constexpr float kAwaitedCheckInterval = 0.1f;
 
 std::vector<SKU> readProducts() {
     std::vector<SKU> products;
@@ -49,9 +51,21 @@ void StoreView::onReceiveSKUJson(const char* /*json*/) {
     screen->showToast(Language::getLabel(Text::kStoreUnavailable));
 }
 
+void StoreView::onEnter() {
+    SlidingPanel::onEnter();
+    startTimer("awaited purchase", kAwaitedCheckInterval, [this] { showAwaitedPurchase(); });
+}
+
 void StoreView::buildUI() {
-    buildFrame(Language::getLabel(Text::kCoinStore), StoreContentBox::create(bodySize(), kTextInset, sku_list));
+    content = StoreContentBox::create(bodySize(), kTextInset, sku_list);
+    showAwaitedPurchase();
+    buildFrame(Language::getLabel(Text::kCoinStore), content);
     slideIn();
+}
+
+void StoreView::showAwaitedPurchase() {
+    if (content)
+        content->showAwaitedPurchase(IAP_Node::awaitedProduct);
 }
 
 void StoreView::buy(const std::string& productId) {

@@ -5,6 +5,7 @@
 
 class IAP_Node;
 class LoadingView;
+class StoreContentBox;
 
 /// The coin store: lists the packs and starts purchases. The screen credits them, so the store may close at any time.
 class StoreView : public SlidingPanel {
@@ -19,12 +20,18 @@ public:
     /// While an earlier payment is still unanswered, this shows the wait for that one instead.
     void buy(const std::string& productId);
 
+protected:
+    void onEnter() override;
+
     /// The products of the last opening, from the smallest pack to the largest.
     static inline std::vector<SKU> sku_list;
 
 private:
     void buildUI();
+    /// Marks the pack whose purchase the store has yet to confirm.
+    void showAwaitedPurchase();
 
     engine::Weak<LoadingView> loadingView;
     engine::Weak<IAP_Node> purchase;
+    engine::Weak<StoreContentBox> content;
 };

@@ -8,6 +8,8 @@
 #include "engine/scene/Stage.h"
 #include "scenes/backgrounds/Confetti.h"
 
+#include <algorithm>
+
 using namespace engine;
 using norra::Math;
 
@@ -84,10 +86,13 @@ void CoinView::createCoins(int count) {
 }
 
 void CoinView::moveCoins() {
-    // A flight that ends a chain which holds input off, as a collected reward does, holds it until the last coin.
-    holdsInput = !input().isEnabled();
-    if (holdsInput)
+    // A flight that ends a chain which holds input off, as a collected reward does, holds it off in its own name until
+    // the last coin, and the chain may let go. A flight of no coins has no last coin, so it holds nothing.
+    const bool launches = std::ranges::any_of(coins, [](const ImageView* coin) { return !coin->isVisible(); });
+    if (launches && !input().isEnabled()) {
+        holdsInput = true;
         input().holdOff(this);
+    }
     float wait = 0;
     for (ImageView* coin : coins) {
         if (coin->isVisible())
@@ -145,11 +150,10 @@ void CoinView::onExit() {
         endHold();
 }
 
-/// The caller switched the screen's input off before the reward started, and the last coin switches it on.
+/// Lets go of the flight's own hold only: the screens' switch and other chains' holds are theirs to let go.
 void CoinView::endHold() {
     holdsInput = false;
     input().letGo(this);
-    input().setEnabled(true);
 }
 
 void CoinView::confetti(Node* area) {
