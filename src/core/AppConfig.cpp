@@ -58,10 +58,12 @@ std::string read(const std::string& path) {
 } // namespace
 
 std::string AppConfig::load(const std::string& path) {
-    static std::once_flag once;
-    static std::string complaint;
-    std::call_once(once, [&path] { complaint = read(path); });
-    return complaint;
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    // Only a success is kept: a file that was missing may be in place by the next call.
+    if (idsAreRead.load(std::memory_order_relaxed))
+        return {};
+    return read(path);
 }
 
 const AppConfig::AdIds& AppConfig::adIds() {

@@ -28,7 +28,9 @@ void Language::checkLanguage() {
     logDebug("selected locale id:%d", locale.id);
     if (locale.id == 0) {
         const Locale ofDevice = SqliteManager::getLocaleByCode(host().languageCode().c_str());
-        SqliteManager::setSelectedLocale(std::max(ofDevice.id, kFallbackLocaleId));
+        // What is stored is read back, so that the game shows the language that the next launch will find.
+        if (!SqliteManager::setSelectedLocale(std::max(ofDevice.id, kFallbackLocaleId)))
+            logError("the language could not be stored");
         locale = SqliteManager::getSelectedLocale();
     }
     ConfigManager::locale = locale;

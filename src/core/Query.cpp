@@ -58,3 +58,7 @@ int Query::changedRows() const {
 const char* Query::error() const {
     return sqlite3_errmsg(SqliteManager::_db);
 }
+
+int Query::errorCode() const {
+    return sqlite3_errcode(SqliteManager::_db) & 0xff;
+}

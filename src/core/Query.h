@@ -34,6 +34,8 @@ public:
     bool hasFailed() const { return failed_; }
     /// SQLite's words for the failure.
     const char* error() const;
+    /// SQLite's primary result code of the failure.
+    int errorCode() const;
 
 private:
     void prepare(const std::string& sql);

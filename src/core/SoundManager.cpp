@@ -53,12 +53,13 @@ void SoundManager::sfx(const char* file) {
     sfx(std::string(file));
 }
 
-void SoundManager::updateMuted(bool persist) {
+bool SoundManager::updateMuted(bool persist) {
     // The new state itself is stored, not a flip of the stored one, which may differ after `setEnabled`.
     const bool on = !enabled;
-    if (persist)
-        SqliteManager::setSoundMute(on ? 0 : 1);
+    if (persist && !SqliteManager::setSoundMute(on ? 0 : 1))
+        return false;
     setEnabled(on);
+    return true;
 }
 
 void SoundManager::setEnabled(bool on) {

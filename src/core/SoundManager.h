@@ -29,8 +29,9 @@ public:
     static void sfx(const std::string& file);
     static void sfx(const char* file);
 
-    /// Flips the switch, and with `persist` stores where it now stands.
-    static void updateMuted(bool persist);
+    /// Flips the switch, and with `persist` stores where it now stands. Returns false, and leaves the switch as it
+    /// was, when that could not be stored.
+    [[nodiscard]] static bool updateMuted(bool persist);
     static void setEnabled(bool on);
     /// One link of the chain that preloads every file again.
     static void loadSoundFile(bool loaded);

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace engine;
 
@@ -33,6 +34,13 @@ bool hasNoTables() {
     return query.next() && query.integer(0) == 0;
 }
 
+/// Runs one statement that writes, and tells whether it went through.
+template <class... Values>
+bool write(const std::string& sql, const Values&... values) {
+    Query query(sql, values...);
+    return query.run();
+}
+
 bool isPlainIdentifier(const std::string& name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -53,6 +61,26 @@ void SqliteManager::open() {
 
 void SqliteManager::close() {
     sqlite3_close(std::exchange(_db, nullptr));
+}
+
+std::string SqliteManager::checkWritable() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(databasePath(), ignored))
+        return "it is a folder";
+    // A writer's lock alone is granted on a file that SQLite may only read. A table made, and never committed,
+    // makes the journal and changes the file in memory only: closing the connection rolls it back.
+    Query probe("BEGIN IMMEDIATE");
+    if (probe.run() && probe.runScript("CREATE TABLE probe_of_writing (x)"))
+        return {};
+    switch (probe.errorCode()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return {};
+    default:
+        return probe.error();
+    }
 }
 
 void SqliteManager::init() {
@@ -195,8 +223,8 @@ Locale SqliteManager::getSelectedLocale() {
     return query.next() ? Locale{query.integer(0), query.text(1), query.text(2), query.text(3)} : Locale{};
 }
 
-void SqliteManager::setSelectedLocale(int localeId) {
-    Query("UPDATE config_locale SET locale_id = ?", localeId).run();
+bool SqliteManager::setSelectedLocale(int localeId) {
+    return write("UPDATE config_locale SET locale_id = ?", localeId);
 }
 
 std::string SqliteManager::getLogoPathForPreload() {
@@ -222,12 +250,12 @@ bool SqliteManager::madeAReview() {
     return query.next() && query.integer(0) != 0;
 }
 
-void SqliteManager::setMadeAReview() {
-    setRate(1);
+bool SqliteManager::setMadeAReview() {
+    return setRate(1);
 }
 
-void SqliteManager::setRate(int rated) {
-    Query("UPDATE config_rate SET rated = ?", rated).run();
+bool SqliteManager::setRate(int rated) {
+    return write("UPDATE config_rate SET rated = ?", rated);
 }
 
 int SqliteManager::getSoundMuted() {
@@ -235,12 +263,12 @@ int SqliteManager::getSoundMuted() {
     return query.next() ? query.integer(0) : 0;
 }
 
-void SqliteManager::setSoundMute(int muted) {
-    Query("UPDATE config_mute SET muted = ?", muted).run();
+bool SqliteManager::setSoundMute(int muted) {
+    return write("UPDATE config_mute SET muted = ?", muted);
 }
 
-void SqliteManager::toggleSoundMute() {
-    update("UPDATE config_mute SET muted = (1 - muted)");
+bool SqliteManager::toggleSoundMute() {
+    return write("UPDATE config_mute SET muted = (1 - muted)");
 }
 
 int SqliteManager::update(const char* sql) {

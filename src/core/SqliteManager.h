@@ -14,6 +14,10 @@ public:
     /// A setting: the version of the database, 0 until it has been made.
     static constexpr const char* kVersionKey = "DATABASE_VERSION";
 
+    /// Opens the database, making the file if there is none, and begins a change that it takes back. Returns the reason
+    /// when the file can't be made or written, and nothing when it can, when it is damaged (it is then read as far as
+    /// it can be and left alone) or when another program holds it for now.
+    static std::string checkWritable();
     /// Creates or upgrades the database.
     static void init();
     /// Runs a script of the resources in one transaction. A missing or empty one fails.
@@ -40,19 +44,21 @@ public:
     /// Without the logo.
     static Locale getLocaleByCode(const char* code);
     static Locale getSelectedLocale();
-    static void setSelectedLocale(int localeId);
+    /// False when it could not be stored.
+    [[nodiscard]] static bool setSelectedLocale(int localeId);
     static std::string getLogoPathForPreload();
     /// Writes the language's texts over those in `labels`, and replaces `feedback`.
     static void fetchLanguage(const Locale& locale, std::map<int, std::string>& labels,
                               std::vector<std::string>& feedback);
 
     static bool madeAReview();
-    static void setMadeAReview();
-    static void setRate(int rated);
+    // Each false when it could not be stored.
+    [[nodiscard]] static bool setMadeAReview();
+    [[nodiscard]] static bool setRate(int rated);
 
     static int getSoundMuted();
-    static void setSoundMute(int muted);
-    static void toggleSoundMute();
+    [[nodiscard]] static bool setSoundMute(int muted);
+    [[nodiscard]] static bool toggleSoundMute();
 
     /// Runs one statement and returns the number of rows that it changed.
     static int update(const char* sql);

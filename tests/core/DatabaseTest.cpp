@@ -1,15 +1,19 @@
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
 #include "core/SqliteManager.h"
+#include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/FatalError.h"
 #include "engine/system/Owned.h"
 #include "support/Fixtures.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 using namespace engine;
 using namespace testing;
@@ -19,9 +23,69 @@ namespace {
 constexpr const char* kVersion = "DATABASE_VERSION";
 constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 
+/// Permissions don't stop root. SQLite itself only reads a file whose header names a write version it doesn't know.
+std::string withReadOnlyHeader(std::string database) {
+    constexpr std::size_t kWriteVersionOffset = 18;
+    database.at(kWriteVersionOffset) = 3;
+    return database;
+}
+
+/// Wraps SQLite's own access to the disk, and copies the database and its journal into `aside` just before the first
+/// journal is deleted, which is the instant at which a commit is done: the disk as a kill at that instant leaves it.
+class KillBeforeTheJournalGoes {
+public:
+    explicit KillBeforeTheJournalGoes(std::string aside) : aside_(std::move(aside)) {
+        real_ = sqlite3_vfs_find(nullptr);
+        wrapper_ = *real_;
+        wrapper_.zName = "kill-before-the-journal-goes";
+        wrapper_.xDelete = &deleteFile;
+        current_ = this;
+        sqlite3_vfs_register(&wrapper_, /*makeDflt=*/1);
+    }
+    ~KillBeforeTheJournalGoes() {
+        sqlite3_vfs_unregister(&wrapper_);
+        current_ = nullptr;
+    }
+    KillBeforeTheJournalGoes(const KillBeforeTheJournalGoes&) = delete;
+    KillBeforeTheJournalGoes& operator=(const KillBeforeTheJournalGoes&) = delete;
+
+    bool struck() const { return struck_; }
+
+private:
+    static int deleteFile(sqlite3_vfs* /*vfs*/, const char* name, int syncFolder) {
+        constexpr std::string_view kJournal = "-journal";
+        const std::string_view file = name;
+        if (file.ends_with(kJournal) && !std::exchange(current_->struck_, true)) {
+            namespace fs = std::filesystem;
+            const fs::path database(file.substr(0, file.size() - kJournal.size()));
+            fs::copy_file(database, current_->aside_ / database.filename());
+            fs::copy_file(file, current_->aside_ / fs::path(file).filename());
+        }
+        return current_->real_->xDelete(current_->real_, name, syncFolder);
+    }
+
+    static inline KillBeforeTheJournalGoes* current_ = nullptr;
+    std::filesystem::path aside_;
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs wrapper_{};
+    bool struck_ = false;
+};
+
 class DatabaseTest : public GameTest {
 protected:
     DatabaseTest() { launchBlank(); }
+
+    /// Launches over a save that the game made as of commit a96b3f0, the last before it waited for the folder at
+    /// every change: its connections ran with synchronous = NORMAL. There a new player in English on a 540x960 screen
+    /// solved the first level through its tutorial, skipped the second one's tutorial and took one letter of its word
+    /// as a hint. The files are zipped with bzip2 as they were on the disk.
+    void restoreEarlierSave() {
+        shutDown();
+        const Archive save(QUILLORA_EARLIER_SAVE, "");
+        for (const char* file : {SqliteManager::kFileName, Settings::kFileName})
+            replaceFile(dataDir() + file, save.read(file).value());
+        launchBlank();
+    }
 
     std::string path() const { return dataDir() + SqliteManager::kFileName; }
     static int packId(int index) { return GameData::mainListData.at(index).id; }
@@ -71,7 +135,7 @@ TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
     SqliteManager::persistHintCountForWord(before[1].id, 3, true);
     SqliteManager::persistNextHintWordIndex(levelId, 2);
     SqliteManager::updateSolved(levelId);
-    SqliteManager::setMadeAReview();
+    ASSERT_TRUE(SqliteManager::setMadeAReview());
     settings().setInt(kVersion, 0);
 
     launchBlank();
@@ -88,28 +152,57 @@ TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
     EXPECT_TRUE(SqliteManager::madeAReview());
 }
 
-TEST_F(DatabaseTest, ASavedGameFromEarlierVersionsOpensAsBefore) {
-    // Saved as the game saved before it waited for the disk at every change.
-    const int levelId = level(9, 2).id;
-    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(levelId);
-    sql("PRAGMA synchronous = NORMAL; UPDATE words SET solved = 1 WHERE id = " + std::to_string(words[0].id) +
-        "; UPDATE config_mute SET muted = 1");
+TEST_F(DatabaseTest, ASavedGameFromAnEarlierVersionOpensAsBefore) {
+    restoreEarlierSave();
+    const SubCategoryItem second = level(0, 2);
+    EXPECT_EQ(level(0, 1).solved, 1);
+    EXPECT_EQ(second.solved, 0);
+    EXPECT_EQ(packs().at(0).completed, 1);
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(second.id);
+    ASSERT_THAT(words, ElementsAre(Field(&Word::word, "FISH")));
+    EXPECT_EQ(words[0].hintCount, 1);
+    EXPECT_EQ(ConfigManager::locale.code, "en");
 
+    SqliteManager::setWordSolved(words[0].id);
+    SqliteManager::updateSolved(second.id);
+    ASSERT_TRUE(SqliteManager::setSoundMute(1));
     launchBlank();
-    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[0].solved, 1);
+    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(second.id)[0].solved, 1);
+    EXPECT_EQ(packs().at(0).completed, 2);
     EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
-    SqliteManager::setWordSolved(words[1].id);
-    SqliteManager::updateSolved(levelId);
-
-    launchBlank();
-    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[1].solved, 1);
-    EXPECT_EQ(level(9, 2).solved, 1);
+    EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
     // So that an earlier version can open it again: a rollback journal, and nothing beside the file between changes.
     constexpr std::size_t kWriteVersionOffset = 18;
     constexpr char kRollbackJournal = 1;
     EXPECT_EQ(readFile(path())->at(kWriteVersionOffset), kRollbackJournal);
     for (const char* beside : {"-journal", "-wal", "-shm"})
         EXPECT_FALSE(std::filesystem::exists(path() + beside)) << beside;
+}
+
+TEST_F(DatabaseTest, ACommitThatAKillCutsShortIsUndoneAtTheNextOpening) {
+    restoreEarlierSave();
+    const int levelId = level(0, 2).id;
+    const int wordId = SqliteManager::getWordsOfSubCategory(levelId).at(0).id;
+    const std::string before = *readFile(path());
+    const std::string disk = dataDir() + "disk/";
+    std::filesystem::create_directory(disk);
+    {
+        const KillBeforeTheJournalGoes kill(disk);
+        SqliteManager::setWordSolved(wordId);
+        ASSERT_TRUE(kill.struck());
+    }
+    ASSERT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[0].solved, 1) << "the commit itself went through";
+
+    shutDown();
+    for (const std::string beside : {"", "-journal"})
+        std::filesystem::rename(disk + SqliteManager::kFileName + beside, path() + beside);
+    EXPECT_NE(readFile(path()), before) << "the kill came after the file had changed";
+    launchBlank();
+    EXPECT_EQ(SqliteManager::getWordsOfSubCategory(levelId)[0].solved, 0);
+    EXPECT_EQ(level(0, 1).solved, 1) << "what was committed before stays";
+    EXPECT_TRUE(readFile(path()) == before);
+    EXPECT_FALSE(std::filesystem::exists(path() + "-journal"));
+    EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(DatabaseTest, UpdateCountsTheChangedRows) {
@@ -186,24 +279,81 @@ TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {
     EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
 }
 
-TEST_F(DatabaseTest, AReadOnlyFileIsStillReadAndLeftAlone) {
-    // Permissions don't stop root. SQLite itself only reads a file whose header names a write version it doesn't know.
-    constexpr std::size_t kWriteVersionOffset = 18;
-    std::string readOnly = *readFile(path());
-    readOnly[kWriteVersionOffset] = 3;
-    replaceFile(path(), readOnly);
-    settings().setInt(kVersion, 0);
-
-    launchBlank();
-    SqliteManager::updateSolved(level(0, 1).id);
-
-    EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql :attempt to write a readonly database"));
-    EXPECT_TRUE(hasLogged("Error in SqliteManager::updateSolved: attempt to write a readonly database"));
-    EXPECT_EQ(settings().getInt(kVersion), 0);
-    EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
-    EXPECT_THAT(packs(), SizeIs(26));
-    EXPECT_EQ(level(0, 1).solved, 0);
+TEST_F(DatabaseTest, ASaveThatCantBeWrittenRefusesTheLaunchAndIsLeftAlone) {
+    const std::string readOnly = withReadOnlyHeader(*readFile(path()));
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* reason;
+    } cases[] = {
+        {"a folder",
+         [&] {
+             std::filesystem::remove(path());
+             std::filesystem::create_directory(path());
+         },
+         "it is a folder"},
+        {"read-only",
+         [&] {
+             std::filesystem::remove(path());
+             replaceFile(path(), readOnly);
+         },
+         "attempt to write a readonly database"},
+    };
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        shutDown();
+        save.spoil();
+        EXPECT_THAT([this] { launchBlank(); },
+                    ThrowsMessage<FatalError>(StrEq("can't save the game in " + path() + ": " + save.reason)));
+    }
     EXPECT_TRUE(readFile(path()) == readOnly);
+}
+
+TEST_F(DatabaseTest, WritesThatCantBeStoredAfterTheLaunchSaySo) {
+    const int levelId = level(0, 1).id;
+    const std::string whole = *readFile(path());
+    const std::string readOnly = withReadOnlyHeader(whole);
+    std::optional<Owned<sqlite3, sqlite3_close>> other;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* reason;
+    } cases[] = {
+        {"read-only", [&] { replaceFile(path(), readOnly); }, "attempt to write a readonly database"},
+        {"locked",
+         [&] {
+             sqlite3* handle = nullptr;
+             sqlite3_open(path().c_str(), &handle);
+             other.emplace(handle);
+             sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+         },
+         "database is locked"},
+    };
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        save.spoil();
+        const std::string spoilt = *readFile(path());
+        EXPECT_FALSE(SqliteManager::setSoundMute(1));
+        EXPECT_FALSE(SqliteManager::toggleSoundMute());
+        EXPECT_FALSE(SqliteManager::setSelectedLocale(2));
+        EXPECT_FALSE(SqliteManager::setMadeAReview());
+        EXPECT_FALSE(SqliteManager::setRate(1));
+        EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
+        SqliteManager::updateSolved(levelId);
+        EXPECT_TRUE(hasLogged(std::string("Error in SqliteManager::updateSolved: ") + save.reason));
+
+        EXPECT_THAT(packs(), SizeIs(26)) << "it is still read";
+        EXPECT_EQ(SqliteManager::getSoundMuted(), 0);
+        EXPECT_EQ(SqliteManager::getSelectedLocale().code, "en");
+        EXPECT_FALSE(SqliteManager::madeAReview());
+        EXPECT_EQ(level(0, 1).solved, 0);
+        EXPECT_TRUE(readFile(path()) == spoilt);
+        other.reset();
+        replaceFile(path(), whole);
+    }
+    EXPECT_TRUE(SqliteManager::setSoundMute(1));
+    EXPECT_TRUE(SqliteManager::setSelectedLocale(2));
+    EXPECT_TRUE(SqliteManager::setRate(1));
 }
 
 TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {

@@ -1,10 +1,13 @@
 #include "core/GameApplication.h"
 
+#include "core/AppConfig.h"
 #include "core/ConfigManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "support/Fixtures.h"
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -68,6 +71,25 @@ TEST_F(GameApplicationTest, IsStillAndSilentInTheBackground) {
 
     endApplication();
     EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+/// As a port may do: the settings are read before they are in place, and the game launches once they are.
+[[noreturn]] void launchAfterAnEarlyReading() {
+    const std::string early = testing::TempDir() + "early-app.json";
+    std::filesystem::remove(early);
+    EXPECT_THAT(AppConfig::load(early), testing::HasSubstr("is missing"));
+    {
+        GameHarness game;
+        EXPECT_NO_THROW(game.launch());
+        EXPECT_FALSE(AppConfig::adIds().bannerId.empty());
+    }
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+TEST(GameApplicationStartTest, LaunchesAfterTheSettingsCouldNotBeReadEarlier) {
+    // A reading that succeeds is kept for the process, so this needs a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(launchAfterAnEarlyReading(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(LanguageTest, AnUnknownLanguageFallsBackToEnglishUntilThePlayerChooses) {
     launchBlank();
     EXPECT_EQ(Language::getLabel(Text::kBack), "Back");
 
-    SqliteManager::setSelectedLocale(SqliteManager::getLocaleByCode("ru").id);
+    ASSERT_TRUE(SqliteManager::setSelectedLocale(SqliteManager::getLocaleByCode("ru").id));
     Language::checkLanguage();
     EXPECT_EQ(Language::getLabel(Text::kBack), "Назад");
     EXPECT_THAT(Language::feedbackList, Not(Contains("Well done!")));

@@ -74,7 +74,7 @@ TEST_F(PreloadTest, TheFirstLaunchLoadsEverythingStepByStep) {
 
 TEST_F(PreloadTest, WithSoundOffTheSoundsAreSkippedAtOnce) {
     launchBlank();
-    SqliteManager::setSoundMute(1);
+    ASSERT_TRUE(SqliteManager::setSoundMute(1));
     load();
     ASSERT_THAT(values, SizeIs(10));
     EXPECT_FLOAT_EQ(values[4], 38.f / 43);
@@ -98,7 +98,7 @@ TEST_F(PreloadTest, LaunchesAreCountedUntilThePlayerHasRated) {
     const std::string firstOpen = settings().getString(PreloadManager::kFirstOpenKey);
     EXPECT_NEAR(std::stod(firstOpen), nowMillis(), 5000);
     load();
-    SqliteManager::setMadeAReview();
+    ASSERT_TRUE(SqliteManager::setMadeAReview());
     load();
     EXPECT_EQ(settings().getInt(PreloadManager::kOpenCountKey), 2);
     EXPECT_EQ(settings().getString(PreloadManager::kFirstOpenKey), firstOpen);

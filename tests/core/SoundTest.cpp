@@ -29,7 +29,7 @@ TEST_F(SoundTest, SwitchingOffSilencesAndSwitchingOnPreloadsAgain) {
 
     // The second and third flip come while the first chain of preloads is under way.
     for (int flips = 0; flips < 3; ++flips) {
-        SoundManager::updateMuted(false);
+        EXPECT_TRUE(SoundManager::updateMuted(false));
         step();
     }
     step(40);
@@ -37,11 +37,11 @@ TEST_F(SoundTest, SwitchingOffSilencesAndSwitchingOnPreloadsAgain) {
 }
 
 TEST_F(SoundTest, OnlyAPersistedSwitchSurvivesARestart) {
-    SoundManager::updateMuted(false);
+    EXPECT_TRUE(SoundManager::updateMuted(false));
     launchBlank();
     EXPECT_TRUE(SoundManager::isEnabled());
     for (const bool on : {false, true}) {
-        SoundManager::updateMuted(true);
+        EXPECT_TRUE(SoundManager::updateMuted(true));
         launchBlank();
         EXPECT_EQ(SoundManager::isEnabled(), on);
     }
@@ -51,7 +51,7 @@ TEST_F(SoundTest, TheStoredSwitchIsTheStateThePlayerChose) {
     // A switch that is not stored, such as a port's, must not turn the next stored one upside down.
     for (const bool chosen : {true, false}) {
         SoundManager::setEnabled(!chosen);
-        SoundManager::updateMuted(true);
+        EXPECT_TRUE(SoundManager::updateMuted(true));
         ASSERT_EQ(SoundManager::isEnabled(), chosen);
         launchBlank();
         EXPECT_EQ(SoundManager::isEnabled(), chosen);

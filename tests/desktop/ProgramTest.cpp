@@ -182,7 +182,7 @@ const BadStart kBadStarts[] = {
 class BadStarts : public Program, public testing::WithParamInterface<BadStart> {};
 
 TEST_P(BadStarts, EndWithOneClearLine) {
-    AppConfig::load(folder / AppConfig::kFileName);
+    EXPECT_EQ(AppConfig::load(folder / AppConfig::kFileName), "");
     const Outcome outcome = shell(GetParam().script);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
@@ -191,5 +191,27 @@ TEST_P(BadStarts, EndWithOneClearLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, BadStarts, testing::ValuesIn(kBadStarts));
+
+TEST_F(Program, ASaveThatCantBeWrittenEndsWithOneClearLine) {
+    launchBlank();
+    shutDown();
+    const fs::path save = folder / ".local/share/quillora/words.db";
+    fs::create_directories(save);
+    std::string readOnly = engine::readFile(folder / "words.db").value();
+    // Permissions don't stop root. SQLite itself only reads a file whose header names a write version it doesn't know.
+    constexpr std::size_t kWriteVersionOffset = 18;
+    readOnly.at(kWriteVersionOffset) = 3;
+
+    for (const char* reason : {"it is a folder", "attempt to write a readonly database"}) {
+        SCOPED_TRACE(reason);
+        const Outcome outcome = shell(kStart);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
+        EXPECT_THAT(outcome.output, HasSubstr("can't save the game in " + save.string() + ": " + reason));
+        fs::remove_all(save);
+        engine::replaceFile(save, readOnly);
+    }
+    EXPECT_TRUE(engine::readFile(save) == readOnly);
+}
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr int kAllChannels = -1;
 class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
-        AppConfig::load(installDir() + AppConfig::kFileName);
+        EXPECT_EQ(AppConfig::load(installDir() + AppConfig::kFileName), "");
         files().setSearchPaths({"Data"});
         files().addArchive("Resources.zip", AppConfig::archivePassword, true);
 

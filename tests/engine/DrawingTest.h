@@ -16,7 +16,7 @@ inline void PrintTo(Color color, std::ostream* out) {
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
-        AppConfig::load(installDir() + AppConfig::kFileName);
+        EXPECT_EQ(AppConfig::load(installDir() + AppConfig::kFileName), "");
         engine::files().setSearchPaths({"Data", "Data/HDR"});
         engine::files().addArchive("Resources.zip", AppConfig::archivePassword, true);
     }

@@ -170,11 +170,33 @@ TEST_F(JvmTest, AMethodThatThrowsIsLoggedAndGivesItsDefault) {
 }
 
 TEST(JvmWithoutSettingsTest, AMissingOrBrokenFileStillLoadsTheLibraryAndGivesNoAdIds) {
-    // The settings are read once a process, so each case needs one of its own.
+    // A reading that succeeds is kept for the process, so each case needs one of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const char* contents : {static_cast<const char*>(nullptr), "", "{\"ads\": ", "{\"ads\": {}}"})
         EXPECT_EXIT(askForAdIdsWithSettings(contents), testing::ExitedWithCode(EXIT_SUCCESS), "")
             << (contents ? contents : "never read");
+}
+
+/// A phone's order: the JVM loads the library and asks for the ids before the game's files are in place, and the
+/// game reads the file once they are.
+[[noreturn]] void readSettingsOnceTheyAreInPlace() {
+    const std::string file = testing::TempDir() + "later-app.json";
+    std::filesystem::remove(file);
+    Jvm java(QUILLORA_JARS_DIR "/full.jar");
+    EXPECT_THAT(AppConfig::load(file), HasSubstr("is missing"));
+    EXPECT_EQ(java.ask("settings"), "     true true");
+
+    std::filesystem::copy_file(QUILLORA_APP_JSON, file);
+    EXPECT_EQ(AppConfig::load(file), "");
+    EXPECT_EQ(java.ask("settings"), QUILLORA_AD_IDS " true true");
+    EXPECT_EQ(AppConfig::load(file + ".gone"), "") << "a success is kept";
+    EXPECT_EQ(java.takeComplaints(), "");
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+TEST(JvmWithoutSettingsTest, AFileThatArrivesAfterAFailedReadingIsReadThen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readSettingsOnceTheyAreInPlace(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(JvmWithBareClassTest, AMissingMethodGivesItsDefault) {

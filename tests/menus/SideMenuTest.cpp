@@ -11,6 +11,8 @@
 #include "support/Navigating.h"
 #include "support/Playing.h"
 
+#include <sqlite3.h>
+
 #include <random>
 
 using namespace engine;
@@ -18,6 +20,21 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
+
+/// Another program's writer's lock on the save, for as long as this lives: the game can still read it, but not write.
+class ForeignLock {
+public:
+    explicit ForeignLock(const std::string& folder) {
+        sqlite3_open((folder + SqliteManager::kFileName).c_str(), &handle_);
+        sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~ForeignLock() { sqlite3_close(handle_); }
+    ForeignLock(const ForeignLock&) = delete;
+    ForeignLock& operator=(const ForeignLock&) = delete;
+
+private:
+    sqlite3* handle_ = nullptr;
+};
 
 class SoundPageTest : public SideMenuTest {
 protected:
@@ -182,6 +199,28 @@ TEST_F(SideMenuTest, TheLanguageChangesOnTheStartScreenAndBackAgain) {
     EXPECT_NE(findText("Settings"), nullptr);
 }
 
+TEST_F(SideMenuTest, ALanguageThatCantBeStoredIsNotTaken) {
+    start();
+    openCard(MainMenu::languageRowIndex);
+    const Vec2 onCard = flag("en")->worldPosition();
+    const Vec2 onCircle = flag("fr")->worldPosition();
+    {
+        const ForeignLock lock(dataDir());
+        tapAndWait(flag("fr"));
+    }
+    EXPECT_EQ(ConfigManager::locale.code, "en");
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "en");
+    EXPECT_NE(findText("Settings"), nullptr);
+    EXPECT_EQ(menu()->rows[MainMenu::languageRowIndex]->accessory, flag("en"));
+    EXPECT_NEAR((flag("en")->worldPosition() - onCard).length(), 0, 0.01);
+    EXPECT_NEAR((flag("fr")->worldPosition() - onCircle).length(), 0, 0.01);
+    EXPECT_EQ(flag("fr")->shownColor().a, 255);
+
+    tapAndWait(flag("fr"));
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "fr");
+    EXPECT_NE(findText("Réglages"), nullptr);
+}
+
 TEST_F(SideMenuTest, AChangeOfLanguageOnThePlayScreenLeadsToItsStartScreen) {
     start();
     ASSERT_TRUE(enterLevel(*this));
@@ -238,6 +277,20 @@ TEST_F(SoundPageTest, TheSwitchIgnoresASecondTapAndHoldsAcrossARestart) {
     ASSERT_TRUE(awaitInput());
     openCard(MainMenu::soundRowIndex);
     expectSound(true);
+}
+
+TEST_F(SoundPageTest, ASwitchThatCantBeStoredGoesBack) {
+    start();
+    openCard(MainMenu::soundRowIndex);
+    {
+        const ForeignLock lock(dataDir());
+        tap(knob());
+        run(kSettleTime);
+        expectSound(true);
+    }
+    tap(knob());
+    run(kSettleTime);
+    expectSound(false);
 }
 
 TEST_F(SoundPageTest, TheMenuCanSwitchTheSoundWithoutStoringIt) {

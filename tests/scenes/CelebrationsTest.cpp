@@ -320,7 +320,7 @@ TEST_F(RatingTest, IsAskedForAfterElevenLaunchesAndThreeDays) {
     leave();
     EXPECT_TRUE(isAsked(11, "no number"));
 
-    SqliteManager::setMadeAReview();
+    ASSERT_TRUE(SqliteManager::setMadeAReview());
     leave();
     EXPECT_FALSE(isAsked());
 }
@@ -330,7 +330,7 @@ TEST_F(RatingTest, EachSecondAnswerIsRecordedOnceThoughEveryTapIsDoubled) {
     for (const bool likes : {false, true})
         for (const bool rates : {false, true}) {
             SCOPED_TRACE(testing::Message() << "likes " << likes << ", rates " << rates);
-            SqliteManager::setRate(0);
+            ASSERT_TRUE(SqliteManager::setRate(0));
             const std::size_t opened = sandbox().openedAddresses().size();
             ASSERT_TRUE(isAsked());
 

@@ -57,14 +57,19 @@ TEST(BridgeThreadsTest, OneThreadReportsWhileAnotherPolls) {
 }
 
 TEST(BridgeThreadsTest, JavaAsksForTheAdIdsWhileTheGameReadsTheSettings) {
-    // Java's thread asks until it gets the ids; the game and a port both read the file at the same time.
-    const std::jthread java([] {
-        while (AppConfig::adIds().bannerId.empty())
+    // Java's thread asks until it gets the ids, or both readings are over; the game and a port read the file at the
+    // same time.
+    std::atomic<bool> readingsAreOver = false;
+    const std::jthread java([&readingsAreOver] {
+        while (AppConfig::adIds().bannerId.empty() && !readingsAreOver.load())
             std::this_thread::yield();
+        EXPECT_FALSE(AppConfig::adIds().bannerId.empty());
         EXPECT_FALSE(AppConfig::adIds().appId.empty());
     });
-    const std::jthread port([] { EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), ""); });
+    std::jthread port([] { EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), ""); });
     EXPECT_EQ(AppConfig::load(QUILLORA_APP_JSON), "");
+    port.join();
+    readingsAreOver = true;
     EXPECT_FALSE(AppConfig::archivePassword.empty());
 }
 

@@ -55,7 +55,7 @@ void measureDatabase(Table& table) {
     const auto& [name, millis] = *std::ranges::max_element(reads, {}, [](const auto& read) { return read.second; });
     table.add("slowest read (" + name + ")", {millis, "ms"}, 5);
 
-    table.add("a write, until it is on the disk", {medianMillis(SqliteManager::toggleSoundMute), "ms"});
+    table.add("a write, until it is on the disk", {medianMillis([] { (void)SqliteManager::toggleSoundMute(); }), "ms"});
     const auto create = [&] {
         std::filesystem::remove(tour.dataDir() + SqliteManager::kFileName);
         SqliteManager::init();

@@ -97,10 +97,14 @@ void LanguageContentBox::changeIconsPosition(Node* flag, bool commit) {
         flag->setOpacity(255);
     }
 
-    run(after(kFlightTime, [this, commit, localeId = flag->tag()] {
-        if (commit)
-            selectLanguage(localeId);
+    run(after(kFlightTime, [this, commit, flag, former] {
         swapping = false;
+        if (commit && !selectLanguage(flag->tag())) {
+            // The flags trade places again, so that the card shows the language that is stored and shown.
+            changeIconsPosition(former, false);
+            flag->setOpacity(255);
+            return;
+        }
         enableInput();
     }));
 }
@@ -111,11 +115,13 @@ void LanguageContentBox::handOverSlot(Node* from, Node* to) {
     to->setName(from->name());
 }
 
-void LanguageContentBox::selectLanguage(int localeId) {
-    SqliteManager::setSelectedLocale(localeId);
+bool LanguageContentBox::selectLanguage(int localeId) {
+    if (!SqliteManager::setSelectedLocale(localeId))
+        return false;
     Language::checkLanguage();
     if (languageChangeHandler)
         languageChangeHandler();
+    return true;
 }
 
 void LanguageContentBox::enableInput() {

@@ -34,7 +34,8 @@ public:
 
 private:
     void handOverSlot(engine::Node* from, engine::Node* to);
-    void selectLanguage(int localeId);
+    /// False when the choice could not be stored; nothing changes then.
+    bool selectLanguage(int localeId);
 
     MenuRow* row = nullptr;
     std::function<void()> languageChangeHandler;

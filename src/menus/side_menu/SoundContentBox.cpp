@@ -72,16 +72,21 @@ float SoundContentBox::knobRestX(bool soundOn) const {
 void SoundContentBox::toggleSound(bool persist) {
     if (std::exchange(busy, true))
         return;
-    const bool soundOn = !SoundManager::isEnabled();
-    greenBackground->run(fadeTo(kSlideTime, soundOn ? 255 : 0));
-    redBackground->run(fadeTo(kSlideTime, soundOn ? 0 : 255));
-
-    const auto arrive = [this, persist] {
-        SoundManager::updateMuted(persist);
+    slideKnob(!SoundManager::isEnabled(), [this, persist] {
+        if (!SoundManager::updateMuted(persist)) {
+            // The switch goes back to what is stored, which is what the next launch will find.
+            slideKnob(SoundManager::isEnabled(), [this] { busy = false; });
+            return;
+        }
         if (muteCallback)
             muteCallback(SoundManager::isEnabled());
         busy = false;
-    };
+    });
+}
+
+void SoundContentBox::slideKnob(bool soundOn, const std::function<void()>& arrive) {
+    greenBackground->run(fadeTo(kSlideTime, soundOn ? 255 : 0));
+    redBackground->run(fadeTo(kSlideTime, soundOn ? 0 : 255));
     UIHelper::changeAnchorPoint(knob, knobAnchor(soundOn));
     knob->run(together(moveTo(kSlideTime, {knobRestX(soundOn), knob->y()}), scaleTo(kSqueezeTime, Vec2{1, 0.9f}),
                        sequence(delay(kSlideTime - kSqueezeTime), scaleTo(kSqueezeTime, 1.f),

@@ -14,7 +14,8 @@ public:
     }
     bool init(engine::Size size, float margin, FocusGrid& grid);
 
-    /// Ignored while the knob moves. The sound is switched when it has arrived.
+    /// Ignored while the knob moves. The sound is switched when it has arrived, or the knob goes back when the switch
+    /// could not be stored.
     void toggleSound(bool persist);
     /// It is told whether the sound is now on.
     void setMuteCallback(std::function<void(bool)> callback) { muteCallback = std::move(callback); }
@@ -25,6 +26,8 @@ private:
     engine::Node* createSwitch();
     /// The place of the knob's outer edge.
     float knobRestX(bool soundOn) const;
+    /// Moves the knob and fades the backgrounds to show `soundOn`, and then calls `arrive`.
+    void slideKnob(bool soundOn, const std::function<void()>& arrive);
 
     bool busy = false;
     engine::Label* textLabel = nullptr;

@@ -4,6 +4,7 @@
 #include "core/PressFeedback.h"
 #include "core/SqliteManager.h"
 #include "core/Typography.h"
+#include "engine/system/Log.h"
 #include "platform/SDK.h"
 #include "scenes/common/CommonScene.h"
 
@@ -101,7 +102,9 @@ void RateView::transition(const std::function<void()>& next) {
 }
 
 void RateView::conclude(bool openStore) {
-    SqliteManager::setMadeAReview();
+    // Unstored, the answer is asked for again later, which is what the game then shows.
+    if (!SqliteManager::setMadeAReview())
+        logError("the answer to the rating prompt could not be stored");
     fadeOutAndDisable(openStore);
 }
 
