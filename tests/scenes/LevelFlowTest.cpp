@@ -2,7 +2,11 @@
 
 #include "core/GameData.h"
 #include "desktop/Sandbox.h"
+#include "engine/system/Owned.h"
 #include "platform/JavaMethods.h"
+#include "scenes/celebrations/MainCategoryFinishedView.h"
+
+#include <sqlite3.h>
 
 using namespace engine;
 using namespace playing;
@@ -57,6 +61,35 @@ TEST_F(LevelFlowTest, APackBonusIsKeptByAKillBeforeItsCelebrationAndNotPaidAgain
     open();
     ASSERT_TRUE(solveLevel(*this));
     ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
+TEST_F(LevelFlowTest, APackWhoseLastLevelCouldNotBeStoredPaysNothingUntilItIs) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    open();
+    findWord("FROG");
+    findWord("UP");
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open((dataDir() + "words.db").c_str(), &handle);
+        const Owned<sqlite3, sqlite3_close> writer(handle);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        ASSERT_TRUE(swipeWord(*this, "CAT"));
+        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
+    }
+    EXPECT_TRUE(hasLogged("Error in SqliteManager::setWordSolved: database is locked"));
+    EXPECT_FALSE(findText("x3"));
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
+    EXPECT_EQ(pack().completed, 0);
+
+    crash();
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    CommonScene::tutorial_viewed = true;
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return findText("x3"); }));
     EXPECT_EQ(HintManager::getRemaining(), 13);
 }
 

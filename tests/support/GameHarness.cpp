@@ -4,6 +4,7 @@
 #include "core/GameApplication.h"
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/PackBonus.h"
 #include "core/PreloadManager.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
@@ -76,6 +77,7 @@ void GameHarness::launchBlank() {
     SoundManager::init();
     Language::checkLanguage();
     SqliteManager::getMainList(GameData::mainListData);
+    PackBonus::settleOwed();
 }
 
 void GameHarness::shutDown() {
