@@ -2,6 +2,8 @@
 
 #include "core/GameData.h"
 #include "desktop/Sandbox.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Settings.h"
 #include "engine/system/Owned.h"
 #include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
@@ -90,6 +92,32 @@ TEST_F(LevelFlowTest, APackWhoseLastLevelCouldNotBeStoredPaysNothingUntilItIs) {
     open();
     ASSERT_TRUE(solveLevel(*this));
     ASSERT_TRUE(runUntil([this] { return findText("x3"); }));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
+TEST_F(LevelFlowTest, ALaunchPaysTheBonusesThatAKillLeftOwedAndTakesAnEarlierSaveAsPaidUp) {
+    sql("DELETE FROM sub_category WHERE main_cat_id IN (101, 102) AND level > 1");
+    markSolved("id = 10201");
+    shutDown();
+    // As a version before the note of paid bonuses left it: that pack's bonus was paid when it was finished.
+    const std::string path = dataDir() + Settings::kFileName;
+    std::string earlier = readFile(path).value();
+    const std::string note = R"("paid_pack_bonuses": "")"; // as the first launch wrote it, after other keys
+    const std::size_t at = earlier.find(note);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t comma = earlier.rfind(',', at);
+    earlier.erase(comma, at + note.size() - comma);
+    ASSERT_TRUE(replaceFile(path, earlier));
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+
+    // The first pack's last level was committed, and the game was killed before its bonus was paid.
+    markSolved("id = 10101");
+    crash();
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+    crash();
+    launchBlank();
     EXPECT_EQ(HintManager::getRemaining(), 13);
 }
 
