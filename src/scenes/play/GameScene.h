@@ -145,7 +145,8 @@ private:
     void slideUIInFinished();
     void determineDailyRewardDialog();
     void onSubCategoryFinished();
-    /// The level's last word, and the level with it unless the id is 0, in one transaction. True when it is on the disk.
+    /// The level's last word, and the level with it unless the id is 0, in one transaction. True when they are on the
+    /// disk.
     bool storeLastWord(int solvedLevelId);
     void showNextView();
     void startSubCatFinishedAnimm(bool replay);
