@@ -72,6 +72,9 @@ void DailyRewardManager::parseDailyRewardJson() {
 }
 
 void DailyRewardManager::updateDailyRewardLastLogin() {
-    settings().setString(kLastLoginKey, std::to_string(nowSeconds()));
-    settings().setInt(kStreakKey, lastLogin != 0 ? days_in_a_row : 1);
+    settings().set(collectedRecord());
+}
+
+Settings::Changes DailyRewardManager::collectedRecord() const {
+    return {{kLastLoginKey, std::to_string(nowSeconds())}, {kStreakKey, lastLogin != 0 ? days_in_a_row : 1}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Settings.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,4 +32,6 @@ public:
     void parseDailyRewardJson();
     /// Records that the reward was collected. The caller pays it.
     void updateDailyRewardLastLogin();
+    /// The settings by which `updateDailyRewardLastLogin` records it, for a caller that pays in the same save.
+    engine::Settings::Changes collectedRecord() const;
 };

@@ -19,3 +19,9 @@ void HintManager::setCount(int count) {
     settings().setInt(kBalanceKey, count);
     settings().flush();
 }
+
+void HintManager::addWith(int amount, Settings::Changes together) {
+    together.emplace_back(kBalanceKey, getRemaining() + amount);
+    settings().set(together);
+    settings().flush();
+}

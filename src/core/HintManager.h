@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Settings.h"
+
 /// The player's coins, which are spent on hints.
 class HintManager {
 public:
@@ -8,5 +10,8 @@ public:
     static void setCount(int count);
     /// A negative amount spends.
     static void add(int amount) { setCount(getRemaining() + amount); }
+    /// Adds the coins and stores the other settings of the same change in the same save, so that neither reaches the
+    /// disk without the other.
+    static void addWith(int amount, engine::Settings::Changes together);
     static bool hasMore() { return getRemaining() > 0; }
 };

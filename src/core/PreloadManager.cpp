@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/PackBonus.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
@@ -42,8 +43,7 @@ void PreloadManager::saveLifeCycle() {
     if (SqliteManager::madeAReview())
         return;
     if (settings().getString(kFirstOpenKey, "0") == "0") {
-        settings().setString(kFirstOpenKey, std::to_string(nowMillis()));
-        settings().setInt(kOpenCountKey, 1);
+        settings().set({{kFirstOpenKey, std::to_string(nowMillis())}, {kOpenCountKey, 1}});
     } else if (const int launches = settings().getInt(kOpenCountKey); launches < std::numeric_limits<int>::max()) {
         settings().setInt(kOpenCountKey, launches + 1);
     }
@@ -93,7 +93,10 @@ void PreloadManager::checkLanguage() {
 }
 
 void PreloadManager::getMainListData() {
-    const auto readPacks = [] { SqliteManager::getMainList(GameData::mainListData); };
+    const auto readPacks = [] {
+        SqliteManager::getMainList(GameData::mainListData);
+        PackBonus::settleOwed();
+    };
     runFileTask("packs", readPacks, &PreloadManager::initDailyRewardCheck);
 }
 

@@ -50,6 +50,8 @@ bool isPlainIdentifier(const std::string& name) {
 } // namespace
 
 void SqliteManager::open() {
+    if (_held)
+        return;
     sqlite3_open(databasePath().c_str(), &_db);
     // Safe against a power cut: the journal is on the disk before the file changes, and the file before the journal
     // goes, which is the commit. EXTRA also waits for the folder after that, without which a power cut could bring
@@ -60,7 +62,8 @@ void SqliteManager::open() {
 }
 
 void SqliteManager::close() {
-    sqlite3_close(std::exchange(_db, nullptr));
+    if (!_held)
+        sqlite3_close(std::exchange(_db, nullptr));
 }
 
 std::string SqliteManager::checkWritable() {
@@ -178,30 +181,46 @@ int SqliteManager::getFinalMainId(int localeId) {
     return query.next() ? query.integer(0) : -1;
 }
 
-void SqliteManager::persistHintCountForWord(int wordId, int hintCount, bool locHint) {
+bool SqliteManager::persistHintCountForWord(int wordId, int hintCount, bool locHint) {
     Query query("UPDATE words SET hint_count = ?, loc_hint = ? WHERE id = ?", hintCount, locHint, wordId);
-    query.run();
+    const bool stored = query.run();
     logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistHintCountForWord(a): %s\n"
                                          : "Error in SqliteManager::persistHintCountForWord(b): %s\n");
+    return stored;
 }
 
-void SqliteManager::persistNextHintWordIndex(int subCatId, unsigned index) {
+bool SqliteManager::persistNextHintWordIndex(int subCatId, unsigned index) {
     Query query("UPDATE sub_category SET hint_index = ? WHERE id = ?", index, subCatId);
-    query.run();
+    const bool stored = query.run();
     logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistNextHintWordIndex(a): %s"
                                          : "Error in SqliteManager::persistNextHintWordIndex(b): %s");
+    return stored;
 }
 
-void SqliteManager::updateSolved(int subCatId) {
+bool SqliteManager::updateSolved(int subCatId) {
     Query query("UPDATE sub_category SET solved = 1 WHERE id = ?", subCatId);
     if (query.isPrepared() && !query.run())
         logFailure(query, "Error in SqliteManager::updateSolved: %s\n");
+    return !query.hasFailed();
 }
 
-void SqliteManager::setWordSolved(int wordId) {
+bool SqliteManager::setWordSolved(int wordId) {
     Query query("UPDATE words SET solved = 1 WHERE id = ?", wordId);
     if (query.isPrepared() && !query.run())
         logFailure(query, "Error in SqliteManager::setWordSolved: %s\n");
+    return !query.hasFailed();
+}
+
+std::optional<std::vector<int>> SqliteManager::getPacksOwingBonus() {
+    Query query(
+        "SELECT id FROM main_category WHERE view_order < "
+        "(SELECT max(view_order) FROM main_category AS later WHERE later.locale_id = main_category.locale_id) "
+        "AND (SELECT solved FROM sub_category WHERE main_cat_id = main_category.id ORDER BY level DESC LIMIT 1)");
+    std::vector<int> packs;
+    while (query.next())
+        packs.push_back(query.integer(0));
+    logFailure(query, "Error in SqliteManager::getPacksOwingBonus: %s");
+    return query.hasFailed() ? std::nullopt : std::optional(packs);
 }
 
 std::vector<Locale> SqliteManager::getFlags(int exceptLocaleId) {

@@ -3,6 +3,7 @@
 #include "core/Records.h"
 
 #include <map>
+#include <optional>
 
 struct sqlite3;
 
@@ -34,10 +35,14 @@ public:
     /// The highest id of the language's packs: 0 when it has none, -1 on failure.
     static int getFinalMainId(int localeId);
 
-    static void persistHintCountForWord(int wordId, int hintCount, bool locHint);
-    static void persistNextHintWordIndex(int subCatId, unsigned index);
-    static void updateSolved(int subCatId);
-    static void setWordSolved(int wordId);
+    /// These writes tell whether they were stored. In a `SqliteTransaction` that is once it has been committed.
+    static bool persistHintCountForWord(int wordId, int hintCount, bool locHint);
+    static bool persistNextHintWordIndex(int subCatId, unsigned index);
+    static bool updateSolved(int subCatId);
+    static bool setWordSolved(int wordId);
+    /// The packs whose last level is solved, but the last pack of each language: those that have earned a bonus.
+    /// None when they can't be read.
+    static std::optional<std::vector<int>> getPacksOwingBonus();
 
     /// The id and flag of every other language, the highest id first.
     static std::vector<Locale> getFlags(int exceptLocaleId);
@@ -65,9 +70,12 @@ public:
 
 private:
     friend class Query;
+    friend class SqliteTransaction;
 
     static void open();
     static void close();
 
     static inline sqlite3* _db = nullptr;
+    /// While a transaction holds the connection, the operations don't open or close it.
+    static inline bool _held = false;
 };

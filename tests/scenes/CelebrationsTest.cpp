@@ -161,6 +161,29 @@ TEST_F(CelebrationTest, APackPaysOnceAndOpensTheNext) {
     EXPECT_TRUE(playing::solveLevel(*this));
 }
 
+TEST_F(CelebrationTest, AReplayThatPaysNoBonusShowsNoneAndStillOpensTheNextPack) {
+    // The pack's last level is solved and the others are not, so a replay of it celebrates the pack.
+    const MainCategoryItem& first = GameData::mainListData[0];
+    sql("UPDATE sub_category SET solved = 1 WHERE level = " + std::to_string(first.total) +
+        " AND main_cat_id = " + std::to_string(first.id));
+    const int coins = HintManager::getRemaining();
+    playing::openLevel(*this, 1, first.total);
+    ASSERT_TRUE(playing::solveLevel(*this));
+    ASSERT_TRUE(runUntil([&] { return isCelebratingPack(); }));
+    Node* button = awaitButton();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(findText("x3"));
+    EXPECT_TRUE(findImage(first.flag));
+
+    tap(button);
+    run(3);
+    ASSERT_EQ(button, findLabel(Text::kPlay));
+    tap(button);
+    ASSERT_TRUE(playing::awaitBoard(*this));
+    EXPECT_EQ(selection(), std::pair(2, 1));
+    EXPECT_EQ(HintManager::getRemaining(), coins);
+}
+
 TEST_F(CelebrationTest, TappingOnThroughTheChangeClosesOnceAndReachesNothingBehind) {
     const int coins = HintManager::getRemaining();
     finishPack(1);

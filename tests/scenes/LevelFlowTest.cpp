@@ -2,7 +2,13 @@
 
 #include "core/GameData.h"
 #include "desktop/Sandbox.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Settings.h"
+#include "engine/system/Owned.h"
 #include "platform/JavaMethods.h"
+#include "scenes/celebrations/MainCategoryFinishedView.h"
+
+#include <sqlite3.h>
 
 using namespace engine;
 using namespace playing;
@@ -57,6 +63,61 @@ TEST_F(LevelFlowTest, APackBonusIsKeptByAKillBeforeItsCelebrationAndNotPaidAgain
     open();
     ASSERT_TRUE(solveLevel(*this));
     ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
+TEST_F(LevelFlowTest, APackWhoseLastLevelCouldNotBeStoredPaysNothingUntilItIs) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    open();
+    findWord("FROG");
+    findWord("UP");
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open((dataDir() + "words.db").c_str(), &handle);
+        const Owned<sqlite3, sqlite3_close> writer(handle);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        ASSERT_TRUE(swipeWord(*this, "CAT"));
+        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
+    }
+    EXPECT_TRUE(hasLogged("Error in SqliteManager::setWordSolved: database is locked"));
+    EXPECT_FALSE(findText("x3"));
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
+    EXPECT_EQ(pack().completed, 0);
+
+    crash();
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+    CommonScene::tutorial_viewed = true;
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return findText("x3"); }));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
+TEST_F(LevelFlowTest, ALaunchPaysTheBonusesThatAKillLeftOwedAndTakesAnEarlierSaveAsPaidUp) {
+    sql("DELETE FROM sub_category WHERE main_cat_id IN (101, 102) AND level > 1");
+    markSolved("id = 10201");
+    shutDown();
+    // As a version before the note of paid bonuses left it: that pack's bonus was paid when it was finished.
+    const std::string path = dataDir() + Settings::kFileName;
+    std::string earlier = readFile(path).value();
+    const std::string note = R"("paid_pack_bonuses": "")"; // as the first launch wrote it, after other keys
+    const std::size_t at = earlier.find(note);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t comma = earlier.rfind(',', at);
+    earlier.erase(comma, at + note.size() - comma);
+    ASSERT_TRUE(replaceFile(path, earlier));
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 10);
+
+    // The first pack's last level was committed, and the game was killed before its bonus was paid.
+    markSolved("id = 10101");
+    crash();
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+    crash();
+    launchBlank();
     EXPECT_EQ(HintManager::getRemaining(), 13);
 }
 

@@ -4,6 +4,7 @@
 #include "core/GameApplication.h"
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/PackBonus.h"
 #include "core/PreloadManager.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
@@ -76,6 +77,7 @@ void GameHarness::launchBlank() {
     SoundManager::init();
     Language::checkLanguage();
     SqliteManager::getMainList(GameData::mainListData);
+    PackBonus::settleOwed();
 }
 
 void GameHarness::shutDown() {
@@ -87,13 +89,21 @@ void GameHarness::shutDown() {
 
 void GameHarness::crash() {
     namespace fs = std::filesystem;
-    const fs::path folder = dataDir();
-    const fs::path disk = folder.parent_path().string() + ".disk";
+    const std::string disk = diskCopyPath();
     fs::remove_all(disk);
-    fs::copy(folder, disk, fs::copy_options::recursive);
+    fs::copy(dataDir(), disk, fs::copy_options::recursive);
+    crash(disk);
+}
+
+void GameHarness::crash(const std::string& disk) {
+    namespace fs = std::filesystem;
     shutDown();
-    fs::remove_all(folder);
-    fs::rename(disk, folder);
+    fs::remove_all(dataDir());
+    fs::rename(disk, dataDir());
+}
+
+std::string GameHarness::diskCopyPath() const {
+    return std::filesystem::path(dataDir()).parent_path().string() + ".disk";
 }
 
 void GameHarness::makeReturningPlayer() {

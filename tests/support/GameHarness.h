@@ -19,6 +19,10 @@ public:
     /// Ends the run as a kill would: the next launch finds the data folder just as the disk holds it now, and none of
     /// the leaving work of a quit reaches it.
     void crash();
+    /// Ends the run as a kill would have when `disk` was copied from the data folder, and moves that copy in its place.
+    void crash(const std::string& disk);
+    /// A place beside the data folder for such a copy.
+    std::string diskCopyPath() const;
 
     /// The store and the videos, on the stepped clock. It may be set up before a launch, and stays for the next.
     desktop::Sandbox& sandbox() { return *sandbox_; }

@@ -46,11 +46,47 @@ std::map<std::string, double> timeReads() {
     };
 }
 
+/// Of the step in which the last tile of a pack's last word lands, which stores the word, the level and the bonus.
+struct Landing {
+    double millis = 0;
+    long syncs = 0;
+};
+
+Landing landPacksLastWord() {
+    Tour tour;
+    tour.openLargestLevel();
+    tour.solveLevel();
+    Landing landing;
+    tour.aroundStep = [&landing](const std::function<void()>& step) {
+        const long before = syncsSoFar();
+        const double millis = millisOf(step);
+        if (syncsSoFar() > before) {
+            landing.millis += millis;
+            landing.syncs += syncsSoFar() - before;
+        }
+    };
+    tour.run(2);
+    return landing;
+}
+
 } // namespace
 
 void measureDatabase(Table& table) {
+    constexpr int kLandings = 7;
+    constexpr double kFrameMillis = 1000.0 / 60;
+    table.addSection("Database and settings, median of " + std::to_string(kRepeats) + ", and of " +
+                     std::to_string(kLandings) + " landings");
+    Samples landingMillis;
+    long landingSyncs = 0;
+    for (int landing = 0; landing < kLandings; ++landing) {
+        const auto [millis, syncs] = landPacksLastWord();
+        landingMillis.push_back(millis);
+        landingSyncs = std::max(landingSyncs, syncs);
+    }
+    table.add("the pack's last word, until it is on the disk", {median(landingMillis), "ms"}, kFrameMillis);
+    table.add("  its syncs", {static_cast<double>(landingSyncs), ""});
+
     const Tour tour;
-    table.addSection("Database and settings, median of " + std::to_string(kRepeats));
     const auto reads = timeReads();
     const auto& [name, millis] = *std::ranges::max_element(reads, {}, [](const auto& read) { return read.second; });
     table.add("slowest read (" + name + ")", {millis, "ms"}, 5);

@@ -22,6 +22,9 @@ double millisOf(Work&& work) {
 double residentMemory();
 double peakMemory();
 
+/// The files' and folders' syncs that this process has asked for.
+long syncsSoFar();
+
 using Samples = std::vector<double>;
 
 /// The least sample that is no smaller than `percent` of them.

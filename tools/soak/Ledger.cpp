@@ -3,6 +3,8 @@
 #include "Workers.h"
 #include "core/GameData.h"
 #include "core/HintManager.h"
+#include "core/PackBonus.h"
+#include "core/SqliteManager.h"
 #include "core/StringUtil.h"
 #include "engine/storage/Settings.h"
 #include "platform/CoinPacks.h"
@@ -29,9 +31,23 @@ long long storedRewardTime() {
     return std::stoll(settings().getString("last_login", "0"));
 }
 
+/// Of the packs whose last level was stored, those without a note that their bonus was paid: a kill came in between,
+/// and the launch pays them. A game that has no note yet has been paid up.
+int bonusesLeftOwed() {
+    if (!settings().contains(PackBonus::kPaidKey))
+        return 0;
+    const auto finished = SqliteManager::getPacksOwingBonus();
+    if (!finished)
+        return 0;
+    const std::string paid = "," + settings().getString(PackBonus::kPaidKey) + ",";
+    return kPackBonus * static_cast<int>(std::ranges::count_if(*finished, [&paid](int pack) {
+               return paid.find("," + std::to_string(pack) + ",") == std::string::npos;
+           }));
+}
+
 } // namespace
 
-Ledger::Ledger() : balance_(HintManager::getRemaining()), lastReward_(storedRewardTime()) {}
+Ledger::Ledger() : balance_(HintManager::getRemaining()), owed_(bonusesLeftOwed()), lastReward_(storedRewardTime()) {}
 
 void Ledger::audit(const CommonScene& screen, bool videoPays) {
     notePackBonus();

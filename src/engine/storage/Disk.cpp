@@ -1,12 +1,12 @@
 #include "engine/storage/Disk.h"
 
+#include "engine/storage/DiskSteps.h"
 #include "engine/system/Owned.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -36,14 +36,15 @@ bool replaceFile(const std::string& path, std::string_view bytes) {
     // The draft's bytes must be on the disk before the rename: after a power cut a renamed file whose bytes were
     // not yet written may be empty. The folder's sync then makes the rename itself last.
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-                         std::fclose(file.release()) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+                         std::fflush(file.get()) == 0 && diskSteps().sync(fileno(file.get()), draft) == 0 &&
+                         std::fclose(file.release()) == 0 && diskSteps().rename(draft, path) == 0;
     return written && syncToDisk(std::filesystem::path(path).parent_path().string());
 }
 
 bool syncToDisk(const std::string& path) {
-    const File file{std::fopen(path.empty() ? "." : path.c_str(), "re")};
-    return file && fsync(fileno(file.get())) == 0;
+    const std::string folder = path.empty() ? "." : path;
+    const File file{std::fopen(folder.c_str(), "re")};
+    return file && diskSteps().sync(fileno(file.get()), folder) == 0;
 }
 
 } // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/storage/Settings.h"
 
 #include "engine/storage/Disk.h"
+#include "engine/storage/DiskSteps.h"
 #include "engine/system/Log.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +19,7 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int, bool, std::string>;
+using Value = Settings::Value;
 using Values = std::map<std::string, Value>;
 
 std::string textOf(const rapidjson::Value& json) {
@@ -69,7 +71,7 @@ bool setAside(const std::string& path) {
     std::string aside = path + ".unreadable";
     for (int number = 2; isPresent(aside); ++number)
         aside = path + ".unreadable-" + std::to_string(number);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    if (diskSteps().rename(path, aside) != 0) {
         logError("%s can't be read or set aside, so no settings will be saved", path.c_str());
         return false;
     }
@@ -95,11 +97,16 @@ struct Settings::State {
         return value ? *value : fallback;
     }
 
-    void set(const std::string& key, const Value& value) {
+    void set(const Changes& changes) {
         const std::lock_guard lock(mutex);
-        if (const auto entry = values.find(key); saved && entry != values.end() && entry->second == value)
+        const auto isStored = [this](const auto& change) {
+            const auto entry = values.find(change.first);
+            return entry != values.end() && entry->second == change.second;
+        };
+        if (saved && std::ranges::all_of(changes, isStored))
             return;
-        values[key] = value;
+        for (const auto& [key, value] : changes)
+            values[key] = value;
         save();
     }
 
@@ -136,16 +143,25 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
     return state_->get(key, fallback);
 }
 
+bool Settings::contains(const std::string& key) const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->values.contains(key);
+}
+
 void Settings::setInt(const std::string& key, int value) {
-    state_->set(key, value);
+    state_->set({{key, value}});
 }
 
 void Settings::setBool(const std::string& key, bool value) {
-    state_->set(key, value);
+    state_->set({{key, value}});
 }
 
 void Settings::setString(const std::string& key, const std::string& value) {
-    state_->set(key, value);
+    state_->set({{key, value}});
+}
+
+void Settings::set(const Changes& changes) {
+    state_->set(changes);
 }
 
 void Settings::flush() {

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -18,10 +21,17 @@ public:
     int getInt(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    bool contains(const std::string& key) const;
 
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
     void setString(const std::string& key, const std::string& value);
+
+    using Value = std::variant<int, bool, std::string>;
+    using Changes = std::vector<std::pair<std::string, Value>>;
+    /// Sets the keys with one save, for a change of the game's state that spans several: they reach the disk together
+    /// or not at all.
+    void set(const Changes& changes);
 
     /// Tries again to save the changes after a write has failed. Every other change is on the disk already.
     void flush();

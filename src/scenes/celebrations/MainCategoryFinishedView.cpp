@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "scenes/celebrations/Burst.h"
+#include "scenes/play/GameScene.h"
 
 #include <algorithm>
 
@@ -48,8 +49,9 @@ bool MainCategoryFinishedView::init(bool isLastPack, const std::function<void()>
     clip->addChild(disc);
 
     createBadge();
-    if (!isLastPack)
-        createBonusBox();
+    // A replay, or a level that could not be stored, pays none.
+    if (const int coins = gameScene->packBonusPaid; !isLastPack && coins > 0)
+        createBonusBox(coins);
     createTexts();
     return true;
 }
@@ -88,12 +90,12 @@ void MainCategoryFinishedView::createBadge() {
     iconClip->addChild(packIcon, kPackIconZ);
 }
 
-void MainCategoryFinishedView::createBonusBox() {
+void MainCategoryFinishedView::createBonusBox(int coins) {
     const float middle = badge->height() / 2;
     ImageView* coin = placeImage("coin.png", {0, middle});
     coin->setAnchor(anchor::kBottomLeft);
 
-    Label* amount = makeLabel("x" + std::to_string(kBonus), boldFont(75), kWhite, anchor::kBottomLeft);
+    Label* amount = makeLabel("x" + std::to_string(coins), boldFont(75), kWhite, anchor::kBottomLeft);
     amount->setPosition({1.2f * coin->width(), middle - 0.1f * amount->height()});
 
     bonusBox = Layout::create({amount->bounds().right(), badge->height()});

@@ -19,11 +19,9 @@ class TopPanel;
 /// covers the screen, takes all touches and is anchored at its middle.
 class MainCategoryFinishedView : public engine::Layout {
 public:
-    /// The coins that a pack pays, unless it is the last.
-    static constexpr int kBonus = 3;
-
     /// `onNextPack` runs as the next pack is selected, and is to load its first level. `onDisappeared` runs, with
-    /// null, as the closing starts; the view removes itself. The last pack needs neither, nor a `topPanel`.
+    /// null, as the closing starts; the view removes itself. The last pack needs neither, nor a `topPanel`. The badge
+    /// shows the bonus that `gameScene` has paid for the pack, if any.
     static MainCategoryFinishedView* create(bool isLastPack, const std::function<void()>& onNextPack,
                                             std::function<void(engine::Node*)> onDisappeared, TopPanel* topPanel,
                                             GameScene* gameScene) {
@@ -51,7 +49,7 @@ private:
     // MainCategoryFinishedView.cpp
     engine::Shape* createFlood(engine::Color colour) const;
     void createBadge();
-    void createBonusBox();
+    void createBonusBox(int coins);
     void createTexts();
     void createButton();
     static engine::Size calculateBtnSize(const engine::Label* title);

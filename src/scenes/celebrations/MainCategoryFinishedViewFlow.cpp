@@ -93,9 +93,11 @@ void MainCategoryFinishedView::showNextPack() {
     button->run(resizeTo(0.5f, calculateBtnSize(button->titleLabel()), Ease::CubicIn));
 
     badgeStencil->setPosition(badge->position());
-    bonusBox->stopActions();
-    bonusBox->run(sequence(moveBy(0.5f, {0, bonusBox->height() / -5.5f}, Ease::CubicOut),
-                           moveBy(0.2f, {0, 1.5f * badge->height()}, Ease::CubicIn)));
+    // The bonus, or the finished pack's icon where there was none, dips and shoots up out of the badge.
+    Node* leaving = bonusBox ? static_cast<Node*>(bonusBox) : packIcon;
+    leaving->stopActions();
+    leaving->run(sequence(moveBy(0.5f, {0, leaving->height() / -5.5f}, Ease::CubicOut),
+                          moveBy(0.2f, {0, 1.5f * badge->height()}, Ease::CubicIn)));
 
     const Vec2 rest = badge->position();
     nextPackIcon = placeImage(pack.flag, rest, kShownIconScale);

@@ -168,7 +168,7 @@ void MainCategoryFinishedView::appear_2_5() {
     run(after(0.15f * t, [this] { runLines_2(); }));
 }
 
-/// The bonus rises into the badge and rides with it. The last pack pays none, so its icon comes round again.
+/// The bonus rises into the badge and rides with it. Where none was paid, the pack's icon comes round again.
 void MainCategoryFinishedView::runBonus() {
     Node* rider = packIcon;
     if (bonusBox) {

@@ -182,10 +182,10 @@ void CommonScene::rewardCollectClicked() {
     const auto& amounts = DailyRewardManager::rewardAmount;
     const int day = std::clamp(dailyRewardManager.days_in_a_row, 1, static_cast<int>(amounts.size()));
     const int amount = amounts[static_cast<std::size_t>(day - 1)];
-    dailyRewardManager.updateDailyRewardLastLogin();
+    // The coins, the day and the streak in one save: a kill at any instant keeps all three or none, and with none the
+    // next launch offers the reward again.
+    HintManager::addWith(amount, dailyRewardManager.collectedRecord());
     dailyRewardManager.open_reward_flag = false;
-    // Paid with the streak in one step, so that a kill while the coins fly takes neither without the other.
-    HintManager::add(amount);
     // While the closing dialog still holds input off, so that the coins take over its hold.
     topPanel->coinView->animateAndAddCoins(amount);
     if (dailyRewardDialog)

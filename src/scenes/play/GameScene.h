@@ -74,6 +74,9 @@ public:
     engine::Button* multipleHintBtn = nullptr;
     engine::Button* revealWordAndLocBtn = nullptr;
 
+    /// The coins that the pack just finished has paid, for its celebration to show.
+    int packBonusPaid = 0;
+
 protected:
     void update(float seconds) override;
     void onRemoved() override;
@@ -142,6 +145,9 @@ private:
     void slideUIInFinished();
     void determineDailyRewardDialog();
     void onSubCategoryFinished();
+    /// The level's last word, and the level with it unless the id is 0, in one transaction. True when they are on the
+    /// disk.
+    bool storeLastWord(int solvedLevelId);
     void showNextView();
     void startSubCatFinishedAnimm(bool replay);
     void startPackFinishedAnim(bool lastPack);

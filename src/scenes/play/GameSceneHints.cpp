@@ -10,12 +10,14 @@
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
+#include "core/SqliteTransaction.h"
 #include "core/StringUtil.h"
 #include "engine/input/Input.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 
 #include <algorithm>
+#include <tuple>
 
 using namespace engine;
 
@@ -186,8 +188,11 @@ void GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool loc
     if (word >= GameData::wordsToFind.size())
         return;
     const Word& hinted = wordAt(word);
-    SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, locHint || hinted.locHint);
-    SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextHintWordIndex);
+    // One commit for both: the word's hints and where the next goes belong together.
+    SqliteTransaction changes;
+    if (SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, locHint || hinted.locHint) &&
+        SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextHintWordIndex))
+        std::ignore = changes.commit(); // which logs a failure
 }
 
 /// Null when the slot has its hint already.

@@ -3,8 +3,8 @@
 #include "board/Grid.h"
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
-#include "core/HintManager.h"
 #include "core/Language.h"
+#include "core/PackBonus.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
 #include "engine/input/Input.h"
@@ -89,15 +89,17 @@ void GameScene::onSubCategoryFinished() {
     else
         nextView = NextView::LevelFinished;
 
-    if (!replay) {
-        SqliteManager::updateSolved(level.id);
-        level.solved = 1;
-        ++pack.completed;
-        // In the same step as the level, or a kill before the celebration would keep the pack and lose its coins. A
-        // replay paid them the first time; the counter shows them when the celebration opens.
-        if (nextView == NextView::PackFinished)
-            HintManager::add(MainCategoryFinishedView::kBonus);
-    }
+    // The last word and the level in one commit. A write that failed leaves the level unsolved here as on the disk,
+    // and pays nothing.
+    packBonusPaid = 0;
+    if (!storeLastWord(replay ? 0 : level.id) || replay)
+        return;
+    level.solved = 1;
+    ++pack.completed;
+    // The commit made the bonus owed, and this pays it in one save of the settings: a kill in between leaves it owed
+    // to the next launch. A replay paid it the first time. The counter shows it when the celebration opens.
+    if (nextView == NextView::PackFinished)
+        packBonusPaid = PackBonus::pay(pack.id);
 }
 
 void GameScene::showNextView() {

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
+#include "core/SqliteTransaction.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 
@@ -204,12 +205,19 @@ void GameScene::animateLetterSuccess(LetterButton* tile) {
 }
 
 void GameScene::onWordSolved() {
-    SqliteManager::setWordSolved(lastFoundWord().id);
     nextView = NextView::Nothing;
-    if (GameData::isSubCategoryCompletelySolved(grid))
-        onSubCategoryFinished();
-    else
+    if (GameData::isSubCategoryCompletelySolved(grid)) {
+        onSubCategoryFinished(); // stores the word with the level
+    } else {
+        SqliteManager::setWordSolved(lastFoundWord().id);
         run(after(kPauseAfterLanding, [this] { finishWordStep(); }));
+    }
+}
+
+bool GameScene::storeLastWord(int solvedLevelId) {
+    SqliteTransaction changes;
+    return SqliteManager::setWordSolved(lastFoundWord().id) &&
+           (solvedLevelId == 0 || SqliteManager::updateSolved(solvedLevelId)) && changes.commit();
 }
 
 void GameScene::clearStars() {

@@ -1,0 +1,141 @@
+#include "PlayTest.h"
+#include "core/PackBonus.h"
+#include "core/Text.h"
+#include "engine/system/Clock.h"
+#include "scenes/dialogs/DailyRewardDialog.h"
+#include "support/DiskTrace.h"
+
+#include <filesystem>
+#include <optional>
+
+using namespace engine;
+using namespace playing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Kills the game before each step by which a reward reaches the disk, one life for each, and checks that the next
+/// launch, and the player finishing what it still offers, end with the reward paid exactly once.
+class KillSweepTest : public PlayTest {
+protected:
+    /// A life of the game around the reward.
+    struct Life {
+        int reward;
+        /// Launches and brings the game to the instant before the reward's step.
+        std::function<void()> begin;
+        /// Takes the step, and lets the game carry on until it is over.
+        std::function<void()> act;
+        /// After the kill: launches again, and finishes whatever is still offered.
+        std::function<void()> recover;
+    };
+
+    /// Returns the steps that the reward takes, which every life has been killed before in turn.
+    std::vector<std::string> sweep(const Life& life) {
+        shutDown();
+        const std::string start = diskCopyPath() + ".start";
+        fs::remove_all(start);
+        fs::copy(dataDir(), start, fs::copy_options::recursive);
+
+        std::vector<std::string> steps;
+        for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
+            const std::string when = kill ? "killed before " + steps.at(*kill) : "killed after the last step";
+            SCOPED_TRACE(when);
+            shutDown();
+            fs::remove_all(dataDir());
+            fs::copy(start, dataDir(), fs::copy_options::recursive);
+            life.begin();
+            if (testing::Test::HasFatalFailure())
+                return steps;
+            const int before = HintManager::getRemaining();
+            bool copied = false;
+            {
+                DiskTrace trace(dataDir());
+                if (kill)
+                    trace.copyBefore(*kill, diskCopyPath());
+                life.act();
+                if (!kill)
+                    steps = trace.steps();
+                copied = trace.hasCopied();
+            }
+            EXPECT_EQ(copied, kill.has_value());
+            if (copied)
+                crash(diskCopyPath());
+            else
+                crash();
+            life.recover();
+            if (testing::Test::HasFatalFailure())
+                return steps;
+            EXPECT_EQ(HintManager::getRemaining() - before, life.reward) << when;
+        }
+        return steps;
+    }
+
+    /// The tutorials of a first launch are over, and no daily reward is due.
+    void launchPlayer() {
+        ASSERT_TRUE(launchToStartScreen());
+        ASSERT_FALSE(find<DailyRewardDialog>());
+    }
+
+    void collectDailyReward() {
+        ASSERT_TRUE(runUntil([this] { return findLabel(Text::kCollect); }));
+        run(1.5f);
+        tap(findLabel(Text::kCollect));
+        run(4);
+    }
+
+    bool isSolved() const { return sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(kLevelId)); }
+};
+
+TEST_F(KillSweepTest, ADailyRewardIsPaidOnceWhereverTheGameIsKilled) {
+    constexpr int kHour = 3600;
+    const std::vector<std::string> steps = sweep({
+        .reward = 3, // the second day's
+        .begin =
+            [this] {
+                storeSetting("last_login", std::to_string(nowSeconds() - 25 * kHour));
+                ASSERT_TRUE(launchToStartScreen());
+                ASSERT_TRUE(find<DailyRewardDialog>());
+            },
+        .act = [this] { collectDailyReward(); },
+        .recover =
+            [this] {
+                ASSERT_TRUE(launchToStartScreen());
+                if (find<DailyRewardDialog>())
+                    collectDailyReward();
+            },
+    });
+    EXPECT_FALSE(steps.empty());
+    RecordProperty("steps", testing::PrintToString(steps));
+}
+
+TEST_F(KillSweepTest, APackBonusIsPaidOnceWhereverTheGameIsKilledOnItsLastWord) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    const std::vector<std::string> steps = sweep({
+        .reward = PackBonus::kCoins,
+        .begin =
+            [this] {
+                launchPlayer();
+                openLevel(*this, 2, 1);
+                findWord("FROG");
+                findWord("UP");
+            },
+        .act =
+            [this] {
+                ASSERT_TRUE(swipeWord(*this, "CAT"));
+                run(4);
+            },
+        .recover =
+            [this] {
+                launchPlayer();
+                if (isSolved())
+                    return;
+                openLevel(*this, 2, 1);
+                ASSERT_TRUE(solveLevel(*this));
+                run(4);
+            },
+    });
+    EXPECT_FALSE(steps.empty());
+    RecordProperty("steps", testing::PrintToString(steps));
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/storage/DiskSteps.h"
+
+#include <string>
+#include <vector>
+
+/// Sees each step by which a save reaches the disk: the syncs and renames of the game's own files, and the syncs and
+/// unlinks of the database, through a SQLite VFS that wraps the default one. It can also take a copy of the data
+/// folder just before one of them, which is what the disk holds when the game is killed at that instant.
+/// One at a time; it watches from its making to its end.
+class DiskTrace : public engine::DiskSteps {
+public:
+    explicit DiskTrace(std::string dataDir);
+    ~DiskTrace() override;
+    DiskTrace(const DiskTrace&) = delete;
+    DiskTrace& operator=(const DiskTrace&) = delete;
+
+    /// The steps seen so far, in their order: "sync settings.json.new", "unlink words.db-journal", ...
+    const std::vector<std::string>& steps() const { return steps_; }
+    /// Before step `index` (0 for the first seen from now on), the data folder is copied to `disk`, replacing what
+    /// was there.
+    void copyBefore(std::size_t index, std::string disk);
+    /// Whether that copy has been taken.
+    bool hasCopied() const { return copied_; }
+
+    int sync(int descriptor, const std::string& path) const override;
+    int rename(const std::string& from, const std::string& to) const override;
+
+    /// Called by the VFS too.
+    void before(const std::string& step, const std::string& path) const;
+
+private:
+    std::string dataDir_;
+    mutable std::vector<std::string> steps_;
+    std::size_t copyAt_ = static_cast<std::size_t>(-1);
+    std::string disk_;
+    mutable bool copied_ = false;
+};
