@@ -3,6 +3,7 @@
 #include "board/LetterBox.h"
 #include "board/UndoButton.h"
 #include "board/WordBoxes.h"
+#include "core/ConfigManager.h"
 #include "core/SpriteBlur.h"
 #include "core/Text.h"
 #include "engine/render/Pictures.h"
@@ -19,6 +20,11 @@
 #include "teaching/how_to_play/Page4.h"
 #include "teaching/how_to_play/Page5.h"
 #include "teaching/how_to_play/VerdictMark.h"
+
+#include "puzzles/Catalogue.h"
+#include "puzzles/WordList.h"
+
+#include <filesystem>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -49,6 +55,17 @@ Texts wordsOf(const Page* page, int index) {
     Texts words{std::string(set.first), std::string(set.second)};
     if (!set.third.empty())
         words.emplace_back(set.third);
+    return words;
+}
+
+/// The rude words and stems that the language's boards keep off, in UTF-8.
+std::vector<std::string> unwantedWords(const puzzles::Locale& locale) {
+    const std::filesystem::path file =
+        std::filesystem::path(QUILLORA_ASSETS_DIR) / "words" / (std::string(locale.code) + ".txt");
+    const puzzles::WordList list(puzzles::SourceFile::read(file), locale.alphabet);
+    std::vector<std::string> words;
+    for (const auto& letters : list.unwanted())
+        words.push_back(list.spell(letters));
     return words;
 }
 
@@ -219,6 +236,22 @@ TEST_F(HowToPlayTest, TheExamplesSpellTheirWordsInEveryLanguage) {
             return unfinished.empty();
         });
         EXPECT_THAT(unfinished, IsEmpty()) << "language " << id;
+    }
+}
+
+TEST_F(HowToPlayTest, TheExamplesTeachNoUnwantedWordInAnyLanguage) {
+    open();
+    for (const puzzles::Locale& locale : puzzles::kLocales) {
+        ConfigManager::locale.id = locale.id;
+        const std::vector<std::string> unwanted = unwantedWords(locale);
+        ASSERT_FALSE(unwanted.empty()) << locale.code;
+        for (int index = 0; index < kLessons; ++index) {
+            for (const std::string& word : wordsOf(pages->lesson(index), index)) {
+                for (const std::string& rude : unwanted)
+                    EXPECT_EQ(word.find(rude), std::string::npos)
+                        << locale.code << ": lesson " << index + 1 << " teaches " << word;
+            }
+        }
     }
 }
 

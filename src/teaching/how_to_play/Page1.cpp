@@ -18,7 +18,7 @@ constexpr ExampleTable<WordSet> kExamples{{
     {"NUKA", "KANU"},
     {"URTO", "TOUR"},
     {"SOVA", "VASO"},
-    {"GASE", "SEGA"},
+    {"LAME", "MELA"},
     {"ДАВО", "ВОДА"},
 }};
 
