@@ -20,8 +20,8 @@ namespace {
 constexpr float kIconShare = 0.2f;
 constexpr float kTextShare = 0.55f;
 constexpr float kPriceShare = 0.25f;
-/// How much of its cell a price may fill.
-constexpr float kPriceRoom = 0.92f;
+/// How much of its cell a price may fill, leaving it a margin from the card's edge as wide as the texts have.
+constexpr float kPriceRoom = 0.84f;
 constexpr float kBuyDelay = 0.2f;
 /// Of the other rows while a purchase awaits its answer: until it has come, a tap on one only waits for it.
 constexpr int kDimmedOpacity = 110;
