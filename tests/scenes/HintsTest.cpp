@@ -4,6 +4,9 @@
 #include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "engine/system/Owned.h"
+
+#include <sqlite3.h>
 
 using namespace engine;
 using namespace playing;
@@ -65,6 +68,22 @@ TEST_F(HintsTest, TooFewCoinsBuyNothingAndTheExactPriceDoes) {
         HintManager::setCount(priceOf(type));
         EXPECT_EQ(buy(type), priceOf(type));
     }
+}
+
+TEST_F(HintsTest, AHintThatCantBeStoredCostsNothing) {
+    open();
+    {
+        // Another writer holds the database, as a full disk or an I/O error would refuse the write.
+        sqlite3* handle = nullptr;
+        sqlite3_open((dataDir() + "words.db").c_str(), &handle);
+        const Owned<sqlite3, sqlite3_close> writer(handle);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        EXPECT_EQ(buy(HintType::WholeWord), 0);
+    }
+    EXPECT_EQ(stored("hint_count"), "0,0,0");
+    // Once the database takes writes again, a hint is stored and paid as ever.
+    EXPECT_EQ(buy(HintType::SingleLetter), 1);
+    EXPECT_NE(stored("hint_count"), "0,0,0");
 }
 
 TEST_F(HintsTest, OneThatRevealsNothingCostsNothing) {

@@ -57,8 +57,8 @@ public:
     void onSingleHintClick(engine::Widget* sender, engine::TouchPhase touch);
     void onMultipleHintClick(engine::Widget* sender, engine::TouchPhase touch);
     void onRevealWordAndLocClick(engine::Widget* sender, engine::TouchPhase touch);
-    /// A location that the word has already is never taken away.
-    void persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const;
+    /// A location that the word has already is never taken away. Returns whether the hint was stored.
+    bool persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const;
 
     /// Tells the start screen to build itself anew.
     static inline bool changedLanguage = false;

@@ -179,20 +179,21 @@ void GameScene::updateAfterGivingHint(HintType type) {
     nextHintWordIndex = wrapped(static_cast<int>(word) + 1);
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
     // Stored first: should the game end in between, the player has the hint and hasn't paid, not the other way round.
-    persistHintCountForWordsAndNextHintIndex(word, type == HintType::WordAndLocation);
-    HintManager::add(-priceOf(type));
+    // A hint that could not be stored is not paid for either.
+    if (persistHintCountForWordsAndNextHintIndex(word, type == HintType::WordAndLocation))
+        HintManager::add(-priceOf(type));
     topPanel->coinView->updateView();
 }
 
-void GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const {
+bool GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const {
     if (word >= GameData::wordsToFind.size())
-        return;
+        return false;
     const Word& hinted = wordAt(word);
     // One commit for both: the word's hints and where the next goes belong together.
     SqliteTransaction changes;
-    if (SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, locHint || hinted.locHint) &&
-        SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextHintWordIndex))
-        std::ignore = changes.commit(); // which logs a failure
+    return SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, locHint || hinted.locHint) &&
+           SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextHintWordIndex) &&
+           changes.commit(); // which logs a failure
 }
 
 /// Null when the slot has its hint already.
