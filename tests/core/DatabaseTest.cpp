@@ -6,8 +6,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
-#include "engine/system/Owned.h"
 #include "support/Fixtures.h"
+#include "support/ForeignLock.h"
 
 #include <sqlite3.h>
 
@@ -313,21 +313,14 @@ TEST_F(DatabaseTest, WritesThatCantBeStoredAfterTheLaunchSaySo) {
     const int levelId = level(0, 1).id;
     const std::string whole = *readFile(path());
     const std::string readOnly = withReadOnlyHeader(whole);
-    std::optional<Owned<sqlite3, sqlite3_close>> other;
+    std::optional<ForeignLock> other;
     const struct {
         const char* name;
         std::function<void()> spoil;
         const char* reason;
     } cases[] = {
         {"read-only", [&] { replaceFile(path(), readOnly); }, "attempt to write a readonly database"},
-        {"locked",
-         [&] {
-             sqlite3* handle = nullptr;
-             sqlite3_open(path().c_str(), &handle);
-             other.emplace(handle);
-             sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-         },
-         "database is locked"},
+        {"locked", [&] { other.emplace(dataDir()); }, "database is locked"},
     };
     for (const auto& save : cases) {
         SCOPED_TRACE(save.name);
@@ -359,10 +352,7 @@ TEST_F(DatabaseTest, WritesThatCantBeStoredAfterTheLaunchSaySo) {
 TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
     const int levelId = level(0, 1).id;
     {
-        sqlite3* handle = nullptr;
-        sqlite3_open(path().c_str(), &handle);
-        const Owned<sqlite3, sqlite3_close> other(handle);
-        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const ForeignLock other(dataDir());
 
         SqliteManager::updateSolved(levelId);
         SqliteManager::persistNextHintWordIndex(levelId, 1);

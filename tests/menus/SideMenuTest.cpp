@@ -7,11 +7,10 @@
 #include "menus/start/StartScene.h"
 #include "platform/ObjCalls.h"
 #include "scenes/dialogs/Toast.h"
+#include "support/ForeignLock.h"
 #include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
-
-#include <sqlite3.h>
 
 #include <random>
 
@@ -20,21 +19,6 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
-
-/// Another program's writer's lock on the save, for as long as this lives: the game can still read it, but not write.
-class ForeignLock {
-public:
-    explicit ForeignLock(const std::string& folder) {
-        sqlite3_open((folder + SqliteManager::kFileName).c_str(), &handle_);
-        sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    ~ForeignLock() { sqlite3_close(handle_); }
-    ForeignLock(const ForeignLock&) = delete;
-    ForeignLock& operator=(const ForeignLock&) = delete;
-
-private:
-    sqlite3* handle_ = nullptr;
-};
 
 class SoundPageTest : public SideMenuTest {
 protected:

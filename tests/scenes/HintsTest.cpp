@@ -4,9 +4,7 @@
 #include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
-#include "engine/system/Owned.h"
-
-#include <sqlite3.h>
+#include "support/ForeignLock.h"
 
 using namespace engine;
 using namespace playing;
@@ -73,11 +71,7 @@ TEST_F(HintsTest, TooFewCoinsBuyNothingAndTheExactPriceDoes) {
 TEST_F(HintsTest, AHintThatCantBeStoredCostsNothing) {
     open();
     {
-        // Another writer holds the database, as a full disk or an I/O error would refuse the write.
-        sqlite3* handle = nullptr;
-        sqlite3_open((dataDir() + "words.db").c_str(), &handle);
-        const Owned<sqlite3, sqlite3_close> writer(handle);
-        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const ForeignLock lock(dataDir());
         EXPECT_EQ(buy(HintType::WholeWord), 0);
     }
     EXPECT_EQ(stored("hint_count"), "0,0,0");

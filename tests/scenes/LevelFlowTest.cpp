@@ -4,11 +4,9 @@
 #include "desktop/Sandbox.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
-#include "engine/system/Owned.h"
 #include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
-
-#include <sqlite3.h>
+#include "support/ForeignLock.h"
 
 using namespace engine;
 using namespace playing;
@@ -72,10 +70,7 @@ TEST_F(LevelFlowTest, APackWhoseLastLevelCouldNotBeStoredPaysNothingUntilItIs) {
     findWord("FROG");
     findWord("UP");
     {
-        sqlite3* handle = nullptr;
-        sqlite3_open((dataDir() + "words.db").c_str(), &handle);
-        const Owned<sqlite3, sqlite3_close> writer(handle);
-        sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const ForeignLock lock(dataDir());
         ASSERT_TRUE(swipeWord(*this, "CAT"));
         ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
     }
