@@ -5,6 +5,9 @@
 /// The player's coins, which are spent on hints.
 class HintManager {
 public:
+    /// The most coins a player can hold. A saved balance above it, or below zero, is not one that the game wrote.
+    static constexpr int kMaxCoins = 999'999;
+
     static int getRemaining();
     /// Stores the new balance at once. It is for the caller to keep it from going below zero.
     static void setCount(int count);

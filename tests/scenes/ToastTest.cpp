@@ -1,7 +1,11 @@
 #include "scenes/dialogs/Toast.h"
 
 #include "BareScreen.h"
+#include "core/Language.h"
+#include "core/Notices.h"
 #include "core/SoundManager.h"
+#include "core/StringUtil.h"
+#include "core/Text.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
@@ -95,6 +99,24 @@ TEST_F(ToastTest, AnOverlayThatLeavesFromBelowTakesOnlyWhatIsItsOwn) {
     EXPECT_THAT(screen->backStack, ElementsAre(find<Toast>()));
     EXPECT_FALSE(sheetBackdrop);
     EXPECT_TRUE(find<SpriteBlur>());
+}
+
+TEST_F(ToastTest, NoticesFromBelowTheScreensShowOneAtATimeAndOnce) {
+    Notices::post(Text::kPackFinished, {"Fruit"});
+    Notices::post(Text::kStoreUnavailable);
+    Notices::post(Text::kPackFinished, {"Fruit"}); // still waiting, so not again
+    const std::string first = StringUtil::fillPlaceholder(Language::getLabel(Text::kPackFinished), "Fruit");
+    const std::string second = Language::getLabel(Text::kStoreUnavailable);
+
+    ASSERT_TRUE(runUntil([&] { return findText(first); }));
+    run(2);
+    EXPECT_FALSE(findText(second)) << "a toast that is up is not replaced by a notice";
+    back();
+    ASSERT_TRUE(runUntil([&] { return findText(second); }));
+    back();
+    run(2);
+    EXPECT_FALSE(find<Toast>());
+    EXPECT_TRUE(Notices::empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/GameApplication.h"
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/Notices.h"
 #include "core/PackBonus.h"
 #include "core/PreloadManager.h"
 #include "core/SoundManager.h"
@@ -45,6 +46,7 @@ void forgetLastRun() {
     PreloadManager::lastLogin = 0;
     PreloadManager::days_in_a_row = 0;
     PreloadManager::open_reward_flag = false;
+    Notices::forgetLastRun();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/AnimationManager.h"
 #include "core/ConfigManager.h"
 #include "core/Language.h"
+#include "core/Notices.h"
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
 #include "core/UIHelper.h"
@@ -36,6 +37,7 @@ constexpr int kHowToPlayZ = 102;
 constexpr int kToastZ = 500;
 
 constexpr float kAdoptionInterval = 0.1f;
+constexpr float kNoticeInterval = 0.1f;
 constexpr int kCloseIconFrames = 20;
 constexpr const char* kMenuSheet = "settings.plist";
 
@@ -57,6 +59,7 @@ void CommonScene::onEnter() {
     notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
     notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
     startTimer("unattended waits", kAdoptionInterval, [this] { adoptUnattendedWaits(); });
+    startTimer("notices", kNoticeInterval, [this] { showNextNotice(); });
 }
 
 void CommonScene::onExit() {
@@ -226,6 +229,14 @@ void CommonScene::showToast(const std::string& text) {
     Toast* toast = Toast::create(this);
     addChild(toast, kToastZ);
     toast->show(text);
+}
+
+void CommonScene::showNextNotice() {
+    // Before the texts are read there is nothing to say it in; the notice waits for the next screen.
+    if (Notices::empty() || childNamed(Toast::kName) || Language::map.empty())
+        return;
+    if (const std::optional<Notices::Notice> notice = Notices::take())
+        showToast(Notices::text(*notice));
 }
 
 void CommonScene::removeTutorial() {

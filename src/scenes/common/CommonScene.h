@@ -57,6 +57,8 @@ public:
     void openHowToPlayView();
     /// Replaces a toast that is already up.
     void showToast(const std::string& text);
+    /// Shows the oldest of the `Notices` once no toast is up.
+    void showNextNotice();
     void removeTutorial();
 
     /// Both as fractions of the screen.

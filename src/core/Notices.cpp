@@ -1,0 +1,27 @@
+#include "core/Notices.h"
+
+#include "core/Language.h"
+#include "core/StringUtil.h"
+
+#include <algorithm>
+
+void Notices::post(int label, std::vector<std::string> values) {
+    Notice notice{label, std::move(values)};
+    if (std::find(pending.begin(), pending.end(), notice) == pending.end())
+        pending.push_back(std::move(notice));
+}
+
+std::optional<Notices::Notice> Notices::take() {
+    if (pending.empty())
+        return std::nullopt;
+    Notice notice = std::move(pending.front());
+    pending.pop_front();
+    return notice;
+}
+
+std::string Notices::text(const Notice& notice) {
+    std::string text = Language::getLabel(notice.label);
+    for (const std::string& value : notice.values)
+        text = StringUtil::fillPlaceholder(std::move(text), value);
+    return text;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the player must be told of that happens below the screens, such as a save that could not be read or written.
+/// The code that finds it posts a notice; the screen on top shows the oldest one as a toast as soon as no toast is up,
+/// in the language of that moment. All on the game's thread.
+class Notices {
+public:
+    struct Notice {
+        int label = 0;                   ///< a number of `Text`
+        std::vector<std::string> values; ///< fill the label's "%" in turn
+        bool operator==(const Notice&) const = default;
+    };
+
+    /// A notice that equals one still waiting is not queued twice, so a write that fails at every try tells it once.
+    static void post(int label, std::vector<std::string> values = {});
+    /// The oldest notice not yet shown, taken off the queue.
+    static std::optional<Notice> take();
+    static bool empty() { return pending.empty(); }
+    /// The notice's label with its values filled in, in the current language.
+    static std::string text(const Notice& notice);
+    static void forgetLastRun() { pending.clear(); }
+
+private:
+    static inline std::deque<Notice> pending;
+};
