@@ -123,7 +123,8 @@ private:
         std::vector<std::pair<Tiles, Words>> open{{(Tiles{1} << (size * size)) - 1, everyWord}};
         std::unordered_set<Tiles> seen{key(open.front().first, everyWord)};
         while (!open.empty()) {
-            const auto [tiles, toFind] = open.back();
+            const Tiles tiles = open.back().first;
+            const Words toFind = open.back().second;
             open.pop_back();
             const Layout layout = layOut(tiles);
             if (const auto sighting = rule.findOn(seenBoard(layout, toFind))) {

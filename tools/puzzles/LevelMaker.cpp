@@ -182,7 +182,7 @@ std::optional<std::size_t> LevelMaker::readEveryBoard(const Draft& draft) const 
     std::vector<Stage> open{{draft.board, draft.owners, (1u << draft.words.size()) - 1}};
     std::unordered_set<std::string> seen{key(open.front())};
     while (!open.empty()) {
-        const Stage stage = std::move(open.back());
+        const Stage stage = open.back();
         open.pop_back();
         if (!isDecent(stage.board, stage.owners, stage.toFind))
             return std::nullopt;
@@ -192,7 +192,7 @@ std::optional<std::size_t> LevelMaker::readEveryBoard(const Draft& draft) const 
             for (const Path& path : stage.board.trace(draft.words[answer]->letters)) {
                 Stage next{stage.board.without(path), stage.owners.without(path), stage.toFind & ~(1u << answer)};
                 if (seen.insert(key(next)).second)
-                    open.push_back(std::move(next));
+                    open.push_back(next);
             }
         }
     }

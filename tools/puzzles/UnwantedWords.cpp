@@ -48,21 +48,24 @@ int UnwantedWords::follow(int node, char32_t letter) const {
 }
 
 std::optional<Sighting> UnwantedWords::findOn(const SeenBoard& board) const {
-    for (int column = 0; column < board.edge(); ++column) {
-        for (int row = 0; row < board.edge(); ++row) {
-            for (const Step step : kSteps) {
-                int node = 0;
-                for (int k = 0; node >= 0; ++k) {
-                    if (tree[node].word >= 0) {
-                        const Sighting sighting{words[tree[node].word], column, row, step.columns, step.rows};
-                        if (!isPartOfOneAnswer(board, sighting))
-                            return sighting;
-                    }
-                    const SeenTile* tile = board.find(column + k * step.columns, row + k * step.rows);
-                    node = tile == nullptr ? -1 : follow(node, tile->letter);
-                }
-            }
+    for (int column = 0; column < board.edge(); ++column)
+        for (int row = 0; row < board.edge(); ++row)
+            for (const Step step : kSteps)
+                if (auto sighting = findAlong(board, {U"", column, row, step.columns, step.rows}))
+                    return sighting;
+    return std::nullopt;
+}
+
+std::optional<Sighting> UnwantedWords::findAlong(const SeenBoard& board, const Sighting& line) const {
+    int node = 0;
+    for (int k = 0; node >= 0; ++k) {
+        if (tree[node].word >= 0) {
+            const Sighting sighting{words[tree[node].word], line.column, line.row, line.columnStep, line.rowStep};
+            if (!isPartOfOneAnswer(board, sighting))
+                return sighting;
         }
+        const SeenTile* tile = board.find(line.column + k * line.columnStep, line.row + k * line.rowStep);
+        node = tile == nullptr ? -1 : follow(node, tile->letter);
     }
     return std::nullopt;
 }

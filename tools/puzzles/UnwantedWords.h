@@ -31,7 +31,7 @@ struct Sighting {
 /// Ё and Е count as one letter, as Russian is mostly written without the dots.
 class UnwantedWords {
 public:
-    explicit UnwantedWords(const std::vector<std::u32string>& words);
+    explicit UnwantedWords(const std::vector<std::u32string>& listed);
 
     /// The first place where `board` shows a listed word outside an answer; nothing when it is clean.
     std::optional<Sighting> findOn(const SeenBoard& board) const;
@@ -45,6 +45,8 @@ private:
     };
 
     int follow(int node, char32_t letter) const;
+    /// The first listed word that starts the line from its first tile outside an answer; `line` has no word yet.
+    std::optional<Sighting> findAlong(const SeenBoard& board, const Sighting& line) const;
     bool isPartOfOneAnswer(const SeenBoard& board, const Sighting& sighting) const;
 
     std::vector<std::u32string> words;
