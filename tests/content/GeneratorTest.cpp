@@ -88,6 +88,16 @@ TEST(UnwantedSightings, AreLookedForInEveryOrderOfTheWords) {
               "shows XYZ from column 0, row 2 by steps of (0, -1) once these are found: QDEF");
 }
 
+TEST(UnwantedSightings, TakeNoExcuseFromAnAnswerFoundElsewhere) {
+    // The clues' order leaves BAC the first column, where read upwards it is CAB, a piece of BAC backwards. But BAC
+    // can be found first along other tiles, and its own then stay, part of no answer still to find.
+    content::Level level{"1", 1, U"BCBADACDB", {}, {}};
+    for (const std::string word : {"DCB", "BDA", "BAC"})
+        level.words.push_back({word, "Letters", content::decode(word)});
+    EXPECT_EQ(content::firstUnwantedSighting(level, 3, UnwantedWords({U"CAB"})),
+              "shows CAB from column 0, row 0 by steps of (0, 1) once these are found: BAC");
+}
+
 std::array<int, 4> placeOf(const Sighting& sighting) {
     return {sighting.column, sighting.row, sighting.columnStep, sighting.rowStep};
 }
