@@ -76,52 +76,101 @@ TEST(Generator, KeepsAFrequentUnwantedWordOffEveryBoardOnTheWay) {
     }
 }
 
-/// A board written row by row from the top, each tile as its letter, then its answer's letter and its place in that
-/// answer; "." is a cell without a tile.
-SeenBoard boardOf(std::initializer_list<std::string_view> rows) {
-    SeenBoard board(static_cast<int>(rows.size()));
-    for (int row = board.edge() - 1; const std::string_view text : rows) {
-        for (int column = 0; column < board.edge(); ++column) {
-            const std::string_view tile = text.substr(4 * column, 3);
-            if (tile[0] != '.')
-                board.at(column, row) = {static_cast<char32_t>(tile[0]), tile[1] - 'a', tile[2] - '0'};
-        }
-        --row;
-    }
-    return board;
+TEST(UnwantedSightings, AreLookedForInEveryOrderOfTheWords) {
+    // Found from the bottom row up, as the clues go, the board never sets X over Y over Z. Found with QDEF first, it
+    // does.
+    const std::string words[]{"ZJKL", "YGHI", "QDEF", "XABC"};
+    content::Level level{"1", 1, U"XABCQDEFYGHIZJKL", {}, {}};
+    for (const std::string& word : words)
+        level.words.push_back({word, "Letters", content::decode(word)});
+    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords({U"ABC", U"GHI"})), std::nullopt);
+    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords({U"XYZ"})),
+              "shows XYZ from column 0, row 2 by steps of (0, -1) once these are found: QDEF");
 }
 
-TEST(UnwantedWords, ShowOnlyAsAStraightPieceOfOneAnswer) {
-    struct Case {
-        const char* what;
-        SeenBoard board;
-        std::optional<Sighting> sighting;
+TEST(UnwantedSightings, TakeNoExcuseFromAnAnswerFoundElsewhere) {
+    // The clues' order leaves BAC the first column, where read upwards it is CAB, a piece of BAC backwards. But BAC
+    // can be found first along other tiles, and its own then stay, part of no answer still to find.
+    content::Level level{"1", 1, U"BCBADACDB", {}, {}};
+    for (const std::string word : {"DCB", "BDA", "BAC"})
+        level.words.push_back({word, "Letters", content::decode(word)});
+    EXPECT_EQ(content::firstUnwantedSighting(level, 3, UnwantedWords({U"CAB"})),
+              "shows CAB from column 0, row 0 by steps of (0, 1) once these are found: BAC");
+}
+
+std::array<int, 4> placeOf(const Sighting& sighting) {
+    return {sighting.column, sighting.row, sighting.columnStep, sighting.rowStep};
+}
+
+TEST(UnwantedWords, ShowInEveryDirectionUnlessTheyReadAsAPieceOfOneAnswer) {
+    struct Line {
+        const char* way;
+        int column;
+        int row;
+        int columnStep;
+        int rowStep;
+        bool isReadingWay;
     };
-    const Case cases[]{
-        {"up a diagonal, across two answers", boardOf({"Xa0 Xa1 Lb0", "Xa2 Ua3 Xb1", "Ca4 Xb2 Xb3"}),
-         Sighting{U"CUL", 0, 0, 1, 1}},
-        {"backwards along a row", boardOf({"Xa0 Xa1 Xa2", "Lb0 Ub1 Ca3", "Xb2 Xb3 Xb4"}),
-         Sighting{U"CUL", 2, 1, -1, 0}},
-        {"down a falling diagonal from the top right", boardOf({"Xa0 Xa1 Ca2", "Xb0 Ub1 Xa3", "Lb2 Xb3 Xb4"}),
-         Sighting{U"CUL", 2, 2, -1, -1}},
-        {"inside one answer, in its order", boardOf({"Ca2 Xb0 Xb1", "Ua3 Xb2 Xb3", "La4 Xb4 Xb5"}), std::nullopt},
-        {"inside one answer, read against it", boardOf({"La0 Ua1 Ca2", "Xb0 Xb1 Xb2", "Xb3 Xb4 Xb5"}), std::nullopt},
-        {"of one answer's tiles, out of their order", boardOf({"Ca0 Ua2 La3", "Xb0 Xb1 Xa1", "Xb2 Xb3 Xb4"}),
-         Sighting{U"CUL", 0, 2, 1, 0}},
-        {"with a hole in the row",
-         boardOf({"Ca0 ... Ub0 Lb1", "Xa1 Xc0 Xb2 Xb3", "Xa2 Xc1 Xb4 Xb5", "Xa3 Xc2 Xb6 Xb7"}), std::nullopt},
+    const Line lines[]{
+        {"left to right", 0, 2, 1, 0, true},      {"right to left", 2, 2, -1, 0, false},
+        {"top down", 0, 2, 0, -1, true},          {"upwards", 0, 0, 0, 1, false},
+        {"down to the right", 0, 2, 1, -1, true}, {"up to the left", 2, 0, -1, 1, false},
+        {"down to the left", 2, 2, -1, -1, true}, {"up to the right", 0, 0, 1, 1, false},
+    };
+    struct Owners {
+        const char* what;
+        std::array<SeenTile, 3> tiles;
+        /// Whether the word counts as a piece of the answer where it reads the way people read, and the other way.
+        bool excusedReading;
+        bool excusedBack;
+    };
+    const Owners owners[]{
+        {"no answer's", {{{'C'}, {'U'}, {'L'}}}, false, false},
+        {"of two answers whose places follow on", {{{'C', 1, 0}, {'U', 1, 1}, {'L', 2, 2}}}, false, false},
+        {"one answer's, in its order", {{{'C', 1, 3}, {'U', 1, 4}, {'L', 1, 5}}}, true, true},
+        {"one answer's, backwards", {{{'C', 1, 5}, {'U', 1, 4}, {'L', 1, 3}}}, false, true},
+        {"one answer's, out of its order", {{{'C', 1, 3}, {'U', 1, 5}, {'L', 1, 4}}}, false, false},
     };
     const UnwantedWords rule({U"CUL"});
-    for (const Case& test : cases) {
-        const auto found = rule.findOn(test.board);
-        ASSERT_EQ(found.has_value(), test.sighting.has_value()) << test.what;
-        if (found) {
-            EXPECT_EQ((std::array{found->column, found->row, found->columnStep, found->rowStep}),
-                      (std::array{test.sighting->column, test.sighting->row, test.sighting->columnStep,
-                                  test.sighting->rowStep}))
-                << test.what;
+    for (const Line& line : lines) {
+        for (const Owners& owner : owners) {
+            SeenBoard board(3);
+            for (int column = 0; column < 3; ++column)
+                for (int row = 0; row < 3; ++row)
+                    board.at(column, row) = {'X', 0, 3 * column + row};
+            for (int k = 0; k < 3; ++k)
+                board.at(line.column + k * line.columnStep, line.row + k * line.rowStep) = owner.tiles[k];
+
+            const auto found = rule.findOn(board);
+            const bool excused = line.isReadingWay ? owner.excusedReading : owner.excusedBack;
+            ASSERT_EQ(found.has_value(), !excused) << line.way << ", " << owner.what;
+            if (found) {
+                EXPECT_EQ(placeOf(*found), (std::array{line.column, line.row, line.columnStep, line.rowStep}))
+                    << line.way << ", " << owner.what;
+            }
         }
     }
+}
+
+TEST(UnwantedWords, ReadAcrossAHoleAsTwoPieces) {
+    // Rows from the top; the second tile of the top row has gone and the column under it has fallen.
+    SeenBoard board(4);
+    const std::u32string rows[]{U"C.UL", U"XXXX", U"XXXX", U"XXXX"};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            if (rows[3 - row][column] != U'.')
+                board.at(column, row) = {rows[3 - row][column], 0, 4 * column + row};
+    EXPECT_EQ(UnwantedWords({U"CUL"}).findOn(board), std::nullopt);
+    EXPECT_NE(UnwantedWords({U"UL"}).findOn(board), std::nullopt);
+}
+
+TEST(UnwantedWords, TakeTheDottedRussianEForThePlainOne) {
+    SeenBoard board(3);
+    const std::u32string letters = U"ЁБАXXXXXX";
+    for (int i = 0; i < 9; ++i)
+        board.at(i % 3, 2 - i / 3) = {letters[i], i, 0};
+    for (const std::u32string listed : {U"ЕБА", U"ЁБА"})
+        EXPECT_NE(UnwantedWords({listed}).findOn(board), std::nullopt);
 }
 
 TEST(Generator, BreaksRowsWhereTheSlotsComeOutLargest) {

@@ -1,4 +1,4 @@
-// Reads a level's boards as a player meets them, for the rule on unwanted words.
+// Reads every board that a player can reach in a level, for the rule on unwanted words.
 #pragma once
 
 #include "ShippedContent.h"
@@ -9,10 +9,11 @@
 
 namespace content {
 
-/// Plays the level in its clue order and reads every board on the way, the opening one and the one after each
-/// word, with the answer that each tile belongs to. A word that can be traced in more than one way gives a
-/// reading of each; the level is clean when one reading shows no unwanted word outside an answer. Otherwise this
-/// tells what the first reading shows, and where.
+/// Plays the level in every order in which its words may be found, each along every swipe that spells it on the
+/// board of its turn, and reads every board on the way, dead ends too. A tile belongs to the answer that takes it
+/// when the words are found in their clues' order; a word that can be traced there in more than one way gives a
+/// reading of each, and the level is clean when one reading's boards show no unwanted word outside an answer.
+/// Otherwise this tells what the first reading shows, where, and once which words are found.
 std::optional<std::string> firstUnwantedSighting(const Level& level, int size, const puzzles::UnwantedWords& rule);
 
 } // namespace content

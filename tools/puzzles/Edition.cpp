@@ -22,6 +22,7 @@ Edition Edition::make(const Locale& locale, const SourceFile& wordFile, const So
                                " letters to fill the grids of pack " + std::string(pack.key));
         edition.packs.push_back(std::move(*levels));
     }
+    edition.reachableBoards = maker.reachableBoards();
     return edition;
 }
 
@@ -56,7 +57,8 @@ std::string Edition::summary() const {
     }
     std::ostringstream line;
     line << locale.code << ": " << packs.size() << " packs, " << levelCount << " levels, " << wordCount
-         << " words to find, " << words.size() << " different ones in " << categories.size() << " categories";
+         << " words to find, " << words.size() << " different ones in " << categories.size() << " categories, "
+         << reachableBoards << " boards to be seen";
     return line.str();
 }
 

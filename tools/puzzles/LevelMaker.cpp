@@ -3,6 +3,8 @@
 #include "puzzles/PathPlanner.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 
 namespace puzzles {
 namespace {
@@ -15,15 +17,19 @@ constexpr int kBuryingSize = 4;
 
 /// The largest tag must fit a cell of a board, which is a `char`.
 static_assert(kMostWords * kLongestWord < 127);
+/// While the words are laid, each of them is still to find.
+constexpr unsigned kEveryAnswer = ~0u;
 
 char ownerTag(std::size_t answer, std::size_t place) {
     return static_cast<char>(answer * kLongestWord + place + 1);
 }
 
-std::vector<std::u32string> asCharacters(const std::vector<Letters>& words) {
+std::vector<std::u32string> unwantedWords(const WordList& list) {
     std::vector<std::u32string> result;
-    for (const Letters& letters : words)
-        result.emplace_back(letters.begin(), letters.end());
+    for (const Letters& letters : list.unwanted()) {
+        std::u32string& word = result.emplace_back();
+        std::ranges::transform(letters, std::back_inserter(word), [&](char letter) { return list.character(letter); });
+    }
     return result;
 }
 
@@ -43,7 +49,7 @@ constexpr std::array<std::array<Cell, 4>, 4> kTutorialPaths{{
 } // namespace
 
 LevelMaker::LevelMaker(const WordList& list, std::uint32_t seed)
-    : list(list), unwanted(asCharacters(list.unwanted())), random(seed), pool(list, random) {
+    : list(list), unwanted(unwantedWords(list)), random(seed), pool(list, random) {
     for (const Word& word : list.words())
         wordsByClue[{word.category, word.length()}].push_back(&word);
 }
@@ -84,8 +90,12 @@ std::optional<Level> LevelMaker::makeLevel(const PackPlan& pack) {
         const auto lengths = chooseLengths(pack, demand);
         const auto paths = lengths ? planner.plan(*lengths) : std::nullopt;
         const auto draft = paths ? layWords(pack.gridSize, *paths) : std::nullopt;
-        if (draft && isWorthPlaying(*draft, pack.gridSize))
+        if (!draft || !isWorthPlaying(*draft, pack.gridSize))
+            continue;
+        if (const auto boards = readEveryBoard(*draft)) {
+            boardCount += *boards;
             return accept(*draft);
+        }
     }
     return std::nullopt;
 }
@@ -116,7 +126,7 @@ std::optional<LevelMaker::Draft> LevelMaker::layWords(int gridSize, const std::v
             if (repeatsClue(*word, draft))
                 return false;
             const Board board = draft.board.with(path, word->letters);
-            return isFair(*word, board, draft.board) && isDecent(board, owners);
+            return isFair(*word, board, draft.board) && isDecent(board, owners, kEveryAnswer);
         });
         if (chosen == candidates.end())
             return std::nullopt;
@@ -140,18 +150,53 @@ bool LevelMaker::isFair(const Word& word, const Board& before, const Board& afte
            std::ranges::none_of(wordsByClue.at({word.category, word.length()}), misleads);
 }
 
-/// Each board that the player sees on the way is laid here in turn, before the words found ahead of it.
-bool LevelMaker::isDecent(const Board& board, const Board& owners) const {
+/// Each board that the player sees on the way in the clues' order is laid here in turn, before the words found ahead
+/// of it. That weeds out most drafts early; `readEveryBoard` then reads the boards of every other way through.
+bool LevelMaker::isDecent(const Board& board, const Board& owners, unsigned toFind) const {
     SeenBoard seen(board.edge());
     for (int column = 0; column < board.edge(); ++column) {
         for (Cell cell = Board::cellAt(column, 0); board.holds(cell); ++cell) {
             // Every tile that has been laid has its tag.
             const int tag = owners.letterAt(cell) - 1;
-            seen.at(column, cell - Board::cellAt(column, 0)) = {static_cast<char32_t>(board.letterAt(cell)),
-                                                                tag / kLongestWord, tag % kLongestWord};
+            const int answer = tag / kLongestWord;
+            seen.at(column, cell - Board::cellAt(column, 0)) = {
+                list.character(board.letterAt(cell)), (toFind >> answer & 1) != 0 ? answer : SeenTile::kNoAnswer,
+                tag % kLongestWord};
         }
     }
     return !unwanted.findOn(seen);
+}
+
+/// Finds the words in every order, each along every path that spells it on the board of its turn. A board is read
+/// once however many ways lead to it: the tiles that are left fix where each stands, and so their tags with the
+/// answers still to find are the key.
+std::optional<std::size_t> LevelMaker::readEveryBoard(const Draft& draft) const {
+    struct Stage {
+        Board board;
+        Board owners;
+        unsigned toFind;
+    };
+    const auto key = [](const Stage& stage) {
+        return stage.owners.text() + static_cast<char>(stage.toFind) + static_cast<char>(stage.toFind >> 8);
+    };
+    std::vector<Stage> open{{draft.board, draft.owners, (1u << draft.words.size()) - 1}};
+    std::unordered_set<std::string> seen{key(open.front())};
+    while (!open.empty()) {
+        const Stage stage = open.back();
+        open.pop_back();
+        if (!isDecent(stage.board, stage.owners, stage.toFind))
+            return std::nullopt;
+        for (std::size_t answer = 0; answer < draft.words.size(); ++answer) {
+            if ((stage.toFind >> answer & 1) == 0)
+                continue;
+            for (const Path& path : stage.board.trace(draft.words[answer]->letters)) {
+                Stage next{stage.board.without(path), stage.owners.without(path), stage.toFind & ~(1u << answer)};
+                if (seen.insert(key(next)).second)
+                    open.push_back(next);
+            }
+        }
+    }
+    return seen.size();
 }
 
 bool LevelMaker::isWorthPlaying(const Draft& draft, int gridSize) const {

@@ -4,8 +4,8 @@
 
 namespace puzzles {
 
-/// A tile as the rule on unwanted words sees it: its letter, and the answer that it belongs to with its place in
-/// that answer's letters. Letters are compared for equality only, so any code for them will do.
+/// A tile as the rule on unwanted words sees it: its letter as a Unicode character, and the answer that it belongs to
+/// with its place in that answer's letters.
 struct SeenTile {
     char32_t letter = 0;
     int answer = kNoAnswer;

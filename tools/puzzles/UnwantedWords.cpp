@@ -1,5 +1,6 @@
 #include "puzzles/UnwantedWords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace puzzles {
@@ -10,31 +11,61 @@ struct Step {
     int rows;
 };
 
-/// Each line both ways: rows, columns, the rising and the falling diagonals.
-constexpr std::array<Step, 8> kReadingSteps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
+/// Each line both ways: rows, columns, the falling and the rising diagonals.
+constexpr std::array<Step, 8> kSteps{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 1}}};
+
+/// Left to right, top down and down either diagonal: the way that a line is read. The other four read it back.
+bool isReadingWay(int columnStep, int rowStep) {
+    return rowStep == -1 || (rowStep == 0 && columnStep == 1);
+}
+
+char32_t folded(char32_t letter) {
+    return letter == U'Ё' ? U'Е' : letter;
+}
 
 } // namespace
 
-std::optional<Sighting> UnwantedWords::findOn(const SeenBoard& board) const {
-    const auto reads = [&](const std::u32string& word, const Sighting& at) {
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const int k = static_cast<int>(i);
-            const SeenTile* tile = board.find(at.column + k * at.columnStep, at.row + k * at.rowStep);
-            if (tile == nullptr || tile->letter != word[i])
-                return false;
-        }
-        return true;
-    };
-    for (int column = 0; column < board.edge(); ++column) {
-        for (int row = 0; row < board.edge(); ++row) {
-            for (const Step step : kReadingSteps) {
-                for (const std::u32string& word : words) {
-                    const Sighting sighting{word, column, row, step.columns, step.rows};
-                    if (reads(word, sighting) && !isPartOfOneAnswer(board, sighting))
-                        return sighting;
-                }
+UnwantedWords::UnwantedWords(const std::vector<std::u32string>& listed) : words(listed) {
+    for (int index = 0; index < std::ssize(words); ++index) {
+        int node = 0;
+        for (const char32_t letter : words[index]) {
+            int child = follow(node, letter);
+            if (child < 0) {
+                child = static_cast<int>(tree.size());
+                tree[node].next.emplace_back(folded(letter), child);
+                tree.emplace_back();
             }
+            node = child;
         }
+        tree[node].word = index;
+    }
+}
+
+int UnwantedWords::follow(int node, char32_t letter) const {
+    const auto& next = tree[node].next;
+    const auto child = std::ranges::find(next, folded(letter), &std::pair<char32_t, int>::first);
+    return child == next.end() ? -1 : child->second;
+}
+
+std::optional<Sighting> UnwantedWords::findOn(const SeenBoard& board) const {
+    for (int column = 0; column < board.edge(); ++column)
+        for (int row = 0; row < board.edge(); ++row)
+            for (const Step step : kSteps)
+                if (auto sighting = findAlong(board, {U"", column, row, step.columns, step.rows}))
+                    return sighting;
+    return std::nullopt;
+}
+
+std::optional<Sighting> UnwantedWords::findAlong(const SeenBoard& board, const Sighting& line) const {
+    int node = 0;
+    for (int k = 0; node >= 0; ++k) {
+        if (tree[node].word >= 0) {
+            const Sighting sighting{words[tree[node].word], line.column, line.row, line.columnStep, line.rowStep};
+            if (!isPartOfOneAnswer(board, sighting))
+                return sighting;
+        }
+        const SeenTile* tile = board.find(line.column + k * line.columnStep, line.row + k * line.rowStep);
+        node = tile == nullptr ? -1 : follow(node, tile->letter);
     }
     return std::nullopt;
 }
@@ -45,9 +76,10 @@ bool UnwantedWords::isPartOfOneAnswer(const SeenBoard& board, const Sighting& si
         return false;
     const SeenTile& second = *board.find(sighting.column + sighting.columnStep, sighting.row + sighting.rowStep);
     const int direction = second.place - first.place;
-    if (direction != 1 && direction != -1)
+    const bool mayGoBack = !isReadingWay(sighting.columnStep, sighting.rowStep);
+    if (direction != 1 && !(mayGoBack && direction == -1))
         return false;
-    for (int k = 1; k < static_cast<int>(sighting.word.size()); ++k) {
+    for (int k = 1; k < std::ssize(sighting.word); ++k) {
         const SeenTile& tile =
             *board.find(sighting.column + k * sighting.columnStep, sighting.row + k * sighting.rowStep);
         if (tile.answer != first.answer || tile.place != first.place + k * direction)

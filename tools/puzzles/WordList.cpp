@@ -1,6 +1,7 @@
 #include "puzzles/WordList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -20,9 +21,19 @@ std::vector<std::string> splitCharacters(std::string_view utf8) {
     return characters;
 }
 
+char32_t decode(const std::string& character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    const int length = static_cast<int>(character.size());
+    char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (int i = 1; i < length; ++i)
+        code = code << 6 | (static_cast<unsigned char>(character[i]) & 0x3F);
+    return code;
+}
+
 } // namespace
 
 WordList::WordList(const SourceFile& file, std::string_view alphabet) : alphabet(splitCharacters(alphabet)) {
+    std::ranges::transform(this->alphabet, std::back_inserter(characters), decode);
     std::map<std::string, int> lineOfWord;
     for (const auto& category : file.sections()) {
         for (const auto& line : category.lines) {

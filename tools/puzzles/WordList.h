@@ -33,11 +33,14 @@ public:
     const std::vector<Letters>& unwanted() const { return rude; }
     /// The letters as UTF-8.
     std::string spell(const Letters& letters) const;
+    /// A letter as its Unicode character.
+    char32_t character(char letter) const { return characters[letter - 1]; }
 
 private:
     Letters encode(const std::string& word, const SourceFile& file, const SourceFile::Line& line) const;
 
     std::vector<std::string> alphabet;
+    std::vector<char32_t> characters;
     std::vector<Word> all;
     std::vector<Letters> rude;
 };
