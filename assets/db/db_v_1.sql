@@ -101,7 +101,9 @@ INSERT OR IGNORE INTO labels VALUES
 (92,'Next pack:','Sıradaki paket:','Próximo pacote:','Nächstes Paket:','Pack suivant :','Próximo paquete:','Nuovo pacchetto:','Следующий набор:'),
 (93,'Free (test)','Ücretsiz (test)','Grátis (teste)','Gratis (Test)','Gratuit (test)','Gratis (prueba)','Gratis (prova)','Бесплатно (тест)'),
 (94,'The page could not be opened.','Sayfa açılamadı.','Não foi possível abrir a página.','Die Seite ließ sich nicht öffnen.','Impossible d''ouvrir la page.','No se pudo abrir la página.','Impossibile aprire la pagina.','Не удалось открыть страницу.'),
-(95,'No mail app could be opened.','E-posta uygulaması açılamadı.','Não foi possível abrir o e-mail.','Kein E-Mail-Programm verfügbar.','Impossible d''ouvrir la messagerie.','No se pudo abrir el correo.','Impossibile aprire la posta.','Не удалось открыть почту.');
+(95,'No mail app could be opened.','E-posta uygulaması açılamadı.','Não foi possível abrir o e-mail.','Kein E-Mail-Programm verfügbar.','Impossible d''ouvrir la messagerie.','No se pudo abrir el correo.','Impossibile aprire la posta.','Не удалось открыть почту.'),
+(115,'Rewarded video','Ödüllü video','Vídeo premiado','Video','Vidéo','Vídeo','Video','Видео'),
+(116,'Want to watch a video and earn a coin?','Bir video izleyip 1 altın kazanmak ister misin?','Assistir a um vídeo e ganhar uma moeda?','Ein Video ansehen und eine Münze verdienen?','Regarder une vidéo et gagner une pièce ?','¿Ver un vídeo y ganar una moneda?','Vuoi guardare un video e guadagnare una moneta?','Посмотреть видео и заработать монету?');
 
 INSERT OR IGNORE INTO locale (id, code, flag, logo) VALUES
 (1,'en','en.png','logo_en.png'),

@@ -84,6 +84,10 @@ inline constexpr int kLessonHintOneLetter = 53;
 inline constexpr int kLessonHintWholeWord = 54;
 inline constexpr int kLessonHintWordAndPlace = 55;
 
+// Offer of a rewarded video
+inline constexpr int kVideoOfferTitle = 115;
+inline constexpr int kVideoOfferQuestion = 116;
+
 // Tutorials
 inline constexpr int kSkip = 9;
 inline constexpr int kTutorialClue = 82;
