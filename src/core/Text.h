@@ -72,6 +72,7 @@ inline constexpr int kDay = 39;
 inline constexpr int kCollect = 40;
 inline constexpr int kCoins = 41;
 inline constexpr int kCoin = 42;
+inline constexpr int kCoinsAfterFew = 117; ///< after 2 to 4, in the languages that say it apart from 41
 
 // How to play
 inline constexpr int kHowToPlay = 47;
