@@ -229,8 +229,10 @@ void CommonScene::showToast(const std::string& text) {
 }
 
 void CommonScene::removeTutorial() {
-    if (tutorial)
-        tutorial->removeFromParent();
+    if (!tutorial)
+        return;
+    tutorial->putBackAll();
+    tutorial->removeFromParent();
 }
 
 void CommonScene::setBackground(const std::string& file) {
