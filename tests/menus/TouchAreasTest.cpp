@@ -4,6 +4,7 @@
 #include "menus/side_menu/MenuRow.h"
 #include "platform/SDK.h"
 #include "scenes/common/CommonScene.h"
+#include "scenes/dialogs/DailyRewardDialog.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
@@ -113,6 +114,13 @@ TEST_F(TouchAreasTest, EveryTouchAreaIsAFingertipWideAtEveryFrame) {
     backAndWatch(3);
     backAndWatch(3);
     backAndWatch(3);
+
+    // The next day's reward.
+    moveClock(26 * 3600);
+    launch();
+    ASSERT_TRUE(runUntil([&] { return find<DailyRewardDialog>() != nullptr; }));
+    watch(3);
+    backAndWatch(4);
 
     EXPECT_THAT(small, testing::IsEmpty());
 }
