@@ -67,7 +67,7 @@ INSERT OR IGNORE INTO labels VALUES
 (38,'Come back every day for more!','Her gün gel, daha çok kazan!','Volte todo dia para ganhar mais!','Komm täglich und hol dir mehr!','Un cadeau t''attend chaque jour !','¡Vuelve cada día y gana más!','Torna ogni giorno per altri premi!','Заходи каждый день за наградой!'),
 (39,'Day','Gün','Dia','Tag','Jour','Día','Giorno','День'),
 (40,'Collect','Ödülü al','Resgatar','Abholen','Récupérer','Recoger','Ritira','Забрать'),
-(41,'coins','altın','moedas','Münzen','pièces','monedas','monete','мон.'),
+(41,'coins','altın','moedas','Münzen','pièces','monedas','monete','монет'),
 (42,'coin','altın','moeda','Münze','pièce','moneda','moneta','монета'),
 (47,'How to play','Nasıl oynanır?','Como jogar','So wird gespielt','Comment jouer','Cómo jugar','Come si gioca','Как играть'),
 (48,'Swipe your finger across neighboring letters to spell the hidden word.','Gizli kelimeyi bulmak için parmağını komşu harflerin üzerinde kaydır.','Deslize o dedo por letras vizinhas para formar a palavra escondida.','Wische mit dem Finger über benachbarte Buchstaben, um das versteckte Wort zu bilden.','Fais glisser ton doigt sur des lettres voisines pour former le mot caché.','Desliza el dedo por letras vecinas para formar la palabra oculta.','Scorri il dito sulle lettere vicine per comporre la parola nascosta.','Проведи пальцем по соседним буквам, чтобы собрать загаданное слово.'),
@@ -101,7 +101,10 @@ INSERT OR IGNORE INTO labels VALUES
 (92,'Next pack:','Sıradaki paket:','Próximo pacote:','Nächstes Paket:','Pack suivant :','Próximo paquete:','Nuovo pacchetto:','Следующий набор:'),
 (93,'Free (test)','Ücretsiz (test)','Grátis (teste)','Gratis (Test)','Gratuit (test)','Gratis (prueba)','Gratis (prova)','Бесплатно (тест)'),
 (94,'The page could not be opened.','Sayfa açılamadı.','Não foi possível abrir a página.','Die Seite ließ sich nicht öffnen.','Impossible d''ouvrir la page.','No se pudo abrir la página.','Impossibile aprire la pagina.','Не удалось открыть страницу.'),
-(95,'No mail app could be opened.','E-posta uygulaması açılamadı.','Não foi possível abrir o e-mail.','Kein E-Mail-Programm verfügbar.','Impossible d''ouvrir la messagerie.','No se pudo abrir el correo.','Impossibile aprire la posta.','Не удалось открыть почту.');
+(95,'No mail app could be opened.','E-posta uygulaması açılamadı.','Não foi possível abrir o e-mail.','Kein E-Mail-Programm verfügbar.','Impossible d''ouvrir la messagerie.','No se pudo abrir el correo.','Impossibile aprire la posta.','Не удалось открыть почту.'),
+(115,'Rewarded video','Ödüllü video','Vídeo premiado','Video','Vidéo','Vídeo','Video','Видео'),
+(116,'Want to watch a video and earn a coin?','Bir video izleyip 1 altın kazanmak ister misin?','Assistir a um vídeo e ganhar uma moeda?','Ein Video ansehen und eine Münze verdienen?','Regarder une vidéo et gagner une pièce ?','¿Ver un vídeo y ganar una moneda?','Vuoi guardare un video e guadagnare una moneta?','Посмотреть видео и заработать монету?'),
+(117,'coins','altın','moedas','Münzen','pièces','monedas','monete','монеты');
 
 INSERT OR IGNORE INTO locale (id, code, flag, logo) VALUES
 (1,'en','en.png','logo_en.png'),

@@ -12,6 +12,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Runtime.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Widget.h"
 #include "scenes/loading/PreloadScene.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ constexpr float kDesignWidth = 900;
 constexpr Size kSquatDesign{940, 1300};
 constexpr float kDeviceFactor = 1.3f;
 constexpr const char* kIcon = "icon.png";
+/// The least side of a touch area, in points: 44 pixels on a phone 540 pixels wide.
+constexpr float kFingertip = 44 * kDesignWidth / 540;
 
 std::unique_ptr<GameApplication> application;
 
@@ -76,6 +79,7 @@ bool GameApplication::onLaunch() {
     openResources();
     checkSave();
     showIcon();
+    Widget::setDefaultMinimumTouchSide(kFingertip);
     stage().setFrameInterval(1.f / 60);
     stage().run(PreloadScene::createScene());
     return true;

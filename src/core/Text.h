@@ -72,6 +72,7 @@ inline constexpr int kDay = 39;
 inline constexpr int kCollect = 40;
 inline constexpr int kCoins = 41;
 inline constexpr int kCoin = 42;
+inline constexpr int kCoinsAfterFew = 117; ///< after 2 to 4, in the languages that say it apart from 41
 
 // How to play
 inline constexpr int kHowToPlay = 47;
@@ -83,6 +84,10 @@ inline constexpr int kLessonHints = 52;
 inline constexpr int kLessonHintOneLetter = 53;
 inline constexpr int kLessonHintWholeWord = 54;
 inline constexpr int kLessonHintWordAndPlace = 55;
+
+// Offer of a rewarded video
+inline constexpr int kVideoOfferTitle = 115;
+inline constexpr int kVideoOfferQuestion = 116;
 
 // Tutorials
 inline constexpr int kSkip = 9;

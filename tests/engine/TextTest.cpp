@@ -78,6 +78,12 @@ TEST_F(TextTest, ShrinkingFitsTheBoxWithoutBreakingAWord) {
     EXPECT_EQ(label->lineCount(), 1);
     EXPECT_NEAR(label->fittedFontSize(), 20, 0.2);
 
+    // A box without a height is one line, which two lines at half the size would fill as well.
+    label->setText("Wonderful day");
+    label->setBox({widthOf("Wonderful day") / 3, 0});
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_NEAR(label->fittedFontSize(), 40.f / 3, 0.2);
+
     label->setText("Swipe the letters to make the hidden words");
     label->setBox({200, 60});
     EXPECT_GT(label->lineCount(), 1);

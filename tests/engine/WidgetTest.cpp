@@ -55,6 +55,28 @@ TEST_F(WidgetTest, AReleaseCountsOnlyOnTheWidget) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(WidgetTest, ASmallOrShrunkenWidgetIsHitOverItsMinimumSideAroundItsMiddle) {
+    Layout* widget = pad(scene(), heard, {150, 150});
+    widget->setSize({20, 10});
+    widget->setMinimumTouchSide(60);
+    // Its middle is at (160, 155).
+    for (const auto& [point, hit] :
+         {std::pair{Vec2{131, 155}, true}, {Vec2{189, 184}, true}, {Vec2{160, 124}, false}, {Vec2{192, 155}, false}}) {
+        tap(point);
+        EXPECT_EQ(std::exchange(heard, {}), hit ? "BE" : "") << point.x << ", " << point.y;
+    }
+
+    widget->setSize({100, 100});
+    widget->setScale(0.2f);
+    EXPECT_FLOAT_EQ(widget->touchArea().width, 60);
+    tap({185, 151});
+    EXPECT_EQ(std::exchange(heard, {}), "BE");
+
+    widget->setScale(0);
+    tap({150, 150});
+    EXPECT_EQ(heard, "");
+}
+
 TEST_F(WidgetTest, TheFrontWidgetSwallowsUnlessToldNotTo) {
     std::string behind;
     pad(scene(), behind);

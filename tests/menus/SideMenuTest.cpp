@@ -80,6 +80,35 @@ TEST_F(SideMenuTest, ReopensWhileItsButtonIsStillOnItsWayHome) {
     EXPECT_TRUE(ObjCalls::AdsBannerIsVisibled());
 }
 
+TEST_F(SideMenuTest, TheMenuButtonIsWholeWheneverItIsHomeOrTakesTouches) {
+    start();
+    const Button* button = screen()->menuBtn;
+    const Node* icon = screen()->closeIcon;
+    const std::string menuSymbol = icon->shownImage();
+    for (const bool throughHelp : {false, true}) {
+        SCOPED_TRACE(throughHelp ? "after the help centre" : "at once");
+        openMenu();
+        if (throughHelp) {
+            openCard(1);
+            back();
+            ASSERT_TRUE(awaitInput());
+        }
+        back();
+        // A lone cross where the button belongs, or one that a tap would reach, looks like something to close.
+        int loneFrames = 0;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            const bool home = std::abs(button->y() - screen()->menuBtnRestY()) < 1;
+            const bool reachable = !menu() && input().isEnabled();
+            const bool whole = button->opacity() == 255 && icon->shownImage() == menuSymbol;
+            if ((home || reachable) && !whole)
+                ++loneFrames;
+            step();
+        }
+        EXPECT_FALSE(menu());
+        EXPECT_EQ(loneFrames, 0);
+    }
+}
+
 TEST_F(SideMenuTest, ActionCardsOpenTheirAddressesAndLeaveTheMenuAsItIs) {
     start();
     openMenu();

@@ -1,4 +1,6 @@
+#include "BareScreen.h"
 #include "CoinScreenTest.h"
+#include "core/SqliteManager.h"
 #include "menus/levels/LevelView.h"
 #include "platform/JavaMethods.h"
 #include "scenes/dialogs/ConfirmDialog.h"
@@ -6,6 +8,7 @@
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
+#include "support/Looks.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
 
@@ -221,6 +224,49 @@ TEST_F(CardDialogsTest, ARewardThatFallsDueMeanwhileIsOfferedOverTheBoard) {
     EXPECT_EQ(takeEarnings(), 3);
     EXPECT_TRUE(isClear());
     EXPECT_TRUE(playing::takesSwipes(*this));
+}
+
+/// The daily reward on a bare screen, in every language and on a small phone and a tablet.
+class DailyRewardCellsTest : public GameTest {
+protected:
+    static constexpr std::array kCodes{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
+};
+
+TEST_F(DailyRewardCellsTest, EachRowOfCaptionsIsOneLineInOneSizeWithWholeWords) {
+    for (const Size screenSize : {Size{540, 960}, kTablet}) {
+        options().screen = screenSize;
+        launchBlank();
+        for (const char* code : kCodes) {
+            SCOPED_TRACE(std::string(code) + " at " + std::to_string(static_cast<int>(screenSize.width)));
+            ASSERT_TRUE(SqliteManager::setSelectedLocale(SqliteManager::getLocaleByCode(code).id));
+            Language::checkLanguage();
+            auto* screen = make<BareScreen>();
+            stage().run(Scene::create(screen));
+            screen->dailyRewardManager.open_reward_flag = true;
+            screen->dailyRewardManager.days_in_a_row = 2;
+            ASSERT_TRUE(screen->openDailyRewardDialog());
+            run(2);
+
+            std::vector<const Label*> days;
+            std::vector<const Label*> amounts;
+            for (const Label* label : allBelow<Label>(screen->dailyRewardDialog)) {
+                if (label->text().starts_with(Language::getLabel(Text::kDay) + " "))
+                    days.push_back(label);
+                else if (std::isdigit(static_cast<unsigned char>(label->text()[0])))
+                    amounts.push_back(label);
+            }
+            ASSERT_EQ(days.size(), 7u);
+            ASSERT_EQ(amounts.size(), 7u);
+            for (const auto& row : {days, amounts}) {
+                for (const Label* label : row) {
+                    EXPECT_EQ(label->lineCount(), 1) << label->text();
+                    EXPECT_FLOAT_EQ(label->fittedFontSize(), row.front()->fittedFontSize()) << label->text();
+                    EXPECT_EQ(label->text().find('.'), std::string::npos) << label->text();
+                }
+            }
+        }
+        shutDown();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "core/SqliteManager.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
 
@@ -56,11 +57,14 @@ TEST_F(CommonSceneTest, APurchaseIsCreditedByItsIdWhateverTheStoreReported) {
     EXPECT_THAT(takeSounds(), ElementsAre(sound::kFail));
 }
 
-TEST_F(CommonSceneTest, TheVideoIsOfferedInThePlayersLanguageOrInEnglish) {
-    for (const auto& [code, title] : {std::pair{"tr", "Ödüllü Reklam"}, std::pair{"tur", "Rewarded Video"}}) {
-        ConfigManager::locale.code = code;
+TEST_F(CommonSceneTest, TheVideoIsOfferedInThePlayersLanguage) {
+    for (const auto& [code, question] : {std::pair{"tr", "Bir video izleyip 1 altın kazanmak ister misin?"},
+                                         std::pair{"en", "Want to watch a video and earn a coin?"}}) {
+        ConfigManager::locale = SqliteManager::getLocaleByCode(code);
+        Language::init();
         tapVideoButton();
-        EXPECT_TRUE(findText(title));
+        EXPECT_TRUE(findText(question)) << code;
+        EXPECT_TRUE(findLabel(Text::kVideoOfferTitle)) << code;
         back();
         run(3);
         EXPECT_THAT(screen->backStack, IsEmpty());

@@ -355,6 +355,34 @@ TEST_F(TutorialTest, TheFoundWordsBoardGoesBackUnderTheDimOnlyOnceItHasFaded) {
     }
 }
 
+TEST_F(TutorialTest, ASkippedLessonsBoardGoesBackUnderTheDimOnlyOnceItHasFaded) {
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        openLesson(level);
+        if (level > 1)
+            pressLessonHint(level);
+        ASSERT_TRUE(runUntil([&] { return lesson()->isSwiping(); }));
+        std::vector<const Node*> lifted;
+        for (const Node* node : {static_cast<Node*>(play()->grid), static_cast<Node*>(play()->wordBoxes)})
+            if (node->parent() == tutorial())
+                lifted.push_back(node);
+        ASSERT_EQ(lifted.size(), level == 1 ? 1 : 2);
+
+        back();
+        int framesUnder = 0;
+        while (const TutorialView* dim = tutorial()) {
+            for (const Node* node : lifted)
+                if (node->parent() != dim) {
+                    EXPECT_EQ(dim->opacity(), 0) << "after " << framesUnder << " frames";
+                    ++framesUnder;
+                }
+            step();
+        }
+        expectPlayScreenRestored();
+        leaveLevel();
+    }
+}
+
 TEST_F(TutorialTest, AnInterruptedTutorialGoesOnAtTheFirstUnsolvedLevelEvenWithItsHintsStored) {
     ASSERT_TRUE(launchToStartScreen());
     coins = HintManager::getRemaining();

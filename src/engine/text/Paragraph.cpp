@@ -58,12 +58,15 @@ void Paragraph::append(std::string_view text, const Font& font, Color color) {
 Size Paragraph::arrange(const Format& format) {
     Size box = format.box;
     VAlign vertical = format.vertical;
+    bool wraps = format.wraps;
+    // One line, or two lines at half the size would count as fitting.
     if (format.shrinks && box.width > 0 && box.height <= 0) {
         box.height = lineHeight_;
         vertical = VAlign::Centre;
+        wraps = false;
     }
-    shrinkage_ = format.shrinks ? fittingShrinkage(box, format.wraps) : 1;
-    const std::vector<Line> lines = breakLines(format.wraps ? limit(box.width) / shrinkage_ : kUnlimited);
+    shrinkage_ = format.shrinks ? fittingShrinkage(box, wraps) : 1;
+    const std::vector<Line> lines = breakLines(wraps ? limit(box.width) / shrinkage_ : kUnlimited);
     lineCount_ = static_cast<int>(lines.size());
 
     const Size text =

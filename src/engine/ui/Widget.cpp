@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 namespace engine {
 
 template <class Predicate>
@@ -52,9 +54,33 @@ bool Widget::acceptsTouches() const {
            !anyWidgetAbove([](const Widget& above) { return !above.enabled_; });
 }
 
+float Widget::minimumTouchSide() const {
+    if (size().width <= 0 || size().height <= 0)
+        return 0;
+    return minimumTouchSide_ < 0 ? defaultMinimumTouchSide_ : minimumTouchSide_;
+}
+
+Rect Widget::touchArea() const {
+    const Transform toWorld = toWorldTransform();
+    if (toWorld.determinant() == 0)
+        return {toWorld.tx, toWorld.ty, 0, 0};
+    const Rect content = toWorld.apply(Rect::of(size()));
+    const float side = minimumTouchSide();
+    const Size grown{std::max(content.width, side), std::max(content.height, side)};
+    const Vec2 middle = content.centre();
+    return {middle.x - grown.width / 2, middle.y - grown.height / 2, grown.width, grown.height};
+}
+
 bool Widget::covers(Vec2 worldPoint) const {
     const Transform toWorld = toWorldTransform();
-    return toWorld.determinant() != 0 && Rect::of(size()).contains(toWorld.inverse().apply(worldPoint));
+    if (toWorld.determinant() == 0)
+        return false;
+    if (Rect::of(size()).contains(toWorld.inverse().apply(worldPoint)))
+        return true;
+    // Beyond its outline, which may be turned, only where it is grown.
+    const Rect content = toWorld.apply(Rect::of(size()));
+    const bool grown = content.width < minimumTouchSide() || content.height < minimumTouchSide();
+    return grown && touchArea().contains(worldPoint);
 }
 
 void Widget::listen() {

@@ -25,8 +25,17 @@ public:
     /// A finger that began on the widget is still on it.
     bool isPressed() const { return pressed_; }
 
-    /// Inside the content, and not cut off by a scroll view around it.
+    /// Inside the touch area, and not cut off by a scroll view around it.
     bool hitTest(Vec2 worldPoint) const;
+    /// A widget that shows smaller than this, in world points, or is shrunk below it for a while, can still be hit
+    /// anywhere in a square of this side around its middle. Its picture keeps its size. One without a size has no
+    /// touch area to grow.
+    void setMinimumTouchSide(float side) { minimumTouchSide_ = side; }
+    /// The side of every widget that has none of its own. 0 at first.
+    static void setDefaultMinimumTouchSide(float side) { defaultMinimumTouchSide_ = side; }
+    /// Where a touch may begin, in world space: the upright box around the content, grown about its middle to the
+    /// minimum side. Empty while the widget is flattened to nothing.
+    Rect touchArea() const;
 
 protected:
     /// Visible, enabled and switched on, with no hidden or disabled ancestor.
@@ -62,6 +71,11 @@ private:
     bool swallows_ = true;
     bool enabled_ = true;
     bool pressed_ = false;
+    /// The grown area's side: the widget's own, or the default when it is negative.
+    float minimumTouchSide() const;
+
+    static inline float defaultMinimumTouchSide_ = 0;
+    float minimumTouchSide_ = -1;
 };
 
 } // namespace engine

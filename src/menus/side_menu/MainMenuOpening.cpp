@@ -27,6 +27,10 @@ constexpr float kButtonReturnDelay = 0.5f;
 constexpr float kOvalFadeTime = 0.3f;
 constexpr float kIconFrameTime = 0.04f;
 
+constexpr float kDiscCloseDelay = 0.3f;
+/// When the disc is gone, and with it the menu: from then on the button takes touches.
+constexpr float kClosedTime = kDiscCloseDelay + kDiscTime;
+
 /// Narrows the icon while its button travels, as if by the speed.
 Action squeeze(Node* icon) {
     constexpr float kNarrowest = 0.75f;
@@ -135,19 +139,24 @@ void MainMenu::closeMenu(Node* parent, const std::function<void()>& done) {
     sendMenuButtonHome();
 
     const auto finish = [this, done] {
-        closeIcon->run(playFrames({closeIconFrames.rbegin(), closeIconFrames.rend()}, kIconFrameTime));
         // Before `done`: from then on the screen may leave, or open the next menu, and decides about the banner.
         ObjCalls::AdsBannerVisibled(bannerWasVisible);
         if (done)
             done();
     };
-    parent->childNamed(kDiscName)->run(sequence(delay(0.3f), scaleTo(kDiscTime, 0.f, kEase), call(finish)));
+    parent->childNamed(kDiscName)->run(sequence(delay(kDiscCloseDelay), scaleTo(kDiscTime, 0.f, kEase), call(finish)));
 }
 
 void MainMenu::sendMenuButtonHome() {
-    // These outlast the menu, so they run on the button and its icon.
+    // These outlast the menu, so they run on the button and its icon. The button is whole again, oval and menu symbol,
+    // by the time it takes touches and before it lands: a lone cross there would look like something still to close.
     const Vec2 home{menuButton()->x(), scene->menuBtnRestY()};
-    menuButton()->run(
-        sequence(delay(kButtonReturnDelay), moveTo(kButtonTravelTime, home, kEase), fadeIn(kOvalFadeTime)));
-    closeIcon->run(sequence(delay(kButtonReturnDelay), squeeze(closeIcon)));
+    const float turnTime = kClosedTime - kButtonReturnDelay;
+    menuButton()->run(sequence(delay(kButtonReturnDelay),
+                               together(moveTo(kButtonTravelTime, home, kEase),
+                                        sequence(delay(turnTime - kOvalFadeTime), fadeIn(kOvalFadeTime)))));
+    const float frameTime = turnTime / static_cast<float>(closeIconFrames.size());
+    closeIcon->run(sequence(
+        delay(kButtonReturnDelay),
+        together(squeeze(closeIcon), playFrames({closeIconFrames.rbegin(), closeIconFrames.rend()}, frameTime))));
 }

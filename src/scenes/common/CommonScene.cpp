@@ -240,8 +240,10 @@ void CommonScene::showNextNotice() {
 }
 
 void CommonScene::removeTutorial() {
-    if (tutorial)
-        tutorial->removeFromParent();
+    if (!tutorial)
+        return;
+    tutorial->putBackAll();
+    tutorial->removeFromParent();
 }
 
 void CommonScene::setBackground(const std::string& file) {

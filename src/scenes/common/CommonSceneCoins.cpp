@@ -1,6 +1,5 @@
 // The ways in which a screen pays coins: rewarded videos, purchases and the daily reward.
 
-#include "core/ConfigManager.h"
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/PressFeedback.h"
@@ -33,28 +32,6 @@ constexpr int kRewardCoinZ = 500;
 constexpr float kVideoCheckInterval = 0.25f;
 constexpr int kSecondsBetweenVideos = 60;
 constexpr float kStoreClosingTime = 0.7f;
-
-struct VideoPrompt {
-    std::string_view code;
-    const char* title;
-    const char* message;
-};
-
-constexpr std::array<VideoPrompt, 8> kVideoPrompts{{
-    {"en", "Rewarded Video", "Want to watch a Video and earn a coin?"},
-    {"tr", "Ödüllü Reklam", "Bir reklam izleyerek 1 kredi kazanmak ister misiniz?"},
-    {"pt", "Video", "Assistir a um vídeo e ganhar uma moeda?"},
-    {"de", "Video", "Ein Video ansehen und eine Münze verdienen?"},
-    {"fr", "Vidéo", "Regarder une vidéo et gagner une pièce?"},
-    {"es", "Vídeo", "¿Ver un video y ganar una moneda?"},
-    {"it", "Video", "Guarda un video e guadagni una moneta?"},
-    {"ru", "видео", "Посмотреть видео и заработать монету?"},
-}};
-
-const VideoPrompt& videoPromptFor(std::string_view code) {
-    const auto found = std::ranges::find(kVideoPrompts, code, &VideoPrompt::code);
-    return found == kVideoPrompts.end() ? kVideoPrompts.front() : *found;
-}
 
 /// By the id, since the store reports its products in any order, and others besides the coin packs.
 int productCoinCredit(const std::string& productId) {
@@ -94,9 +71,9 @@ void CommonScene::offerRewardedVideo() {
         showToast(Language::getLabel(Text::kNoVideo));
         return;
     }
-    const VideoPrompt& prompt = videoPromptFor(ConfigManager::locale.code);
-    ConfirmDialog* dialog = ConfirmDialog::create(this, prompt.title, prompt.message, Language::getLabel(Text::kYes),
-                                                  Language::getLabel(Text::kNo), [this] { addVideoNode(); }, {});
+    ConfirmDialog* dialog = ConfirmDialog::create(
+        this, Language::getLabel(Text::kVideoOfferTitle), Language::getLabel(Text::kVideoOfferQuestion),
+        Language::getLabel(Text::kYes), Language::getLabel(Text::kNo), [this] { addVideoNode(); }, {});
     addChild(dialog, kConfirmZ);
     dialog->show(this);
 }

@@ -22,11 +22,43 @@ constexpr float kBoxGap = 1;
 constexpr Color kCellColor{35, 47, 107};
 constexpr float kRaysTurnTime = 7;
 
-Label* createCaption(const std::string& text, float fontSize, float boxWidth, bool isToday) {
+/// The word after a number of coins. Some languages say 1, 3 and 5 coins in three ways.
+int coinsWordAfter(int amount) {
+    const int last = amount % 10;
+    const int lastTwo = amount % 100;
+    if (amount == 1)
+        return Text::kCoin;
+    return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? Text::kCoinsAfterFew : Text::kCoins;
+}
+
+std::string amountText(int amount) {
+    return std::to_string(amount) + " " + Language::getLabel(coinsWordAfter(amount));
+}
+
+std::string dayText(int number) {
+    return Language::getLabel(Text::kDay) + " " + std::to_string(number);
+}
+
+float captionWidth(float boxWidth) {
+    return 0.9f * boxWidth;
+}
+
+/// The largest size, up to the font's own, at which every text fits one line of the width.
+Font fittingAll(const Font& font, float width, const std::vector<std::string>& texts) {
+    Font fitting = font;
+    for (const std::string& text : texts) {
+        Label* probe = Label::create(text, font);
+        fitCentred(probe, {width, 0});
+        fitting.size = std::min(fitting.size, probe->fittedFontSize());
+    }
+    return fitting;
+}
+
+Label* createCaption(const std::string& text, const Font& font, float boxWidth, bool isToday) {
     // Pink can hardly be read on the pink of today's box.
     const Color color = isToday ? kCellColor : ConfigManager::fail_bg_color;
-    Label* label = makeLabel(text, mediumFont(fontSize), color, anchor::kBottom);
-    fitCentred(label, {0.9f * boxWidth, 0});
+    Label* label = makeLabel(text, font, color, anchor::kBottom);
+    fitCentred(label, {captionWidth(boxWidth), 0});
     return label;
 }
 
@@ -77,6 +109,15 @@ Node* DailyRewardDialog::getDays(float cellHeight, int today) {
     row->setAnchor(anchor::kBottom);
 
     const float boxWidth = width() / kDays;
+    std::vector<std::string> days;
+    std::vector<std::string> amounts;
+    for (int number = 1; number <= kDays; ++number) {
+        days.push_back(dayText(number));
+        amounts.push_back(amountText(DailyRewardManager::rewardAmount[static_cast<std::size_t>(number - 1)]));
+    }
+    dayFont = fittingAll(mediumFont(34), captionWidth(boxWidth), days);
+    amountFont = fittingAll(mediumFont(30), captionWidth(boxWidth), amounts);
+
     int number = 1;
     for (const int amount : DailyRewardManager::rewardAmount) {
         Node* box = createDayBox(boxWidth, cellHeight, amount, number, number == today);
@@ -95,11 +136,9 @@ Node* DailyRewardDialog::createDayBox(float boxWidth, float cellHeight, int amou
     if (isToday)
         box->setBackgroundPictureColor(ConfigManager::game_bg_color);
 
-    const std::string& unit = Language::getLabel(amount == 1 ? Text::kCoin : Text::kCoins);
-    Node* dayLabel =
-        createCaption(Language::getLabel(Text::kDay) + " " + std::to_string(number), 34, boxWidth, isToday);
+    Node* dayLabel = createCaption(dayText(number), dayFont, boxWidth, isToday);
     Node* cell = createCoinCell({boxWidth, cellHeight}, number, isToday);
-    Node* amountLabel = createCaption(std::to_string(amount) + " " + unit, 30, boxWidth, isToday);
+    Node* amountLabel = createCaption(amountText(amount), amountFont, boxWidth, isToday);
 
     float top = margin / 2;
     for (Node* part : {dayLabel, cell, amountLabel}) {

@@ -30,4 +30,7 @@ private:
     engine::Button* collectButton = nullptr;
     engine::Label* messageLabel = nullptr;
     engine::Label* titleLabel = nullptr;
+    /// The seven days' captions, and their amounts, are each in one size, which lets the longest fit.
+    engine::Font dayFont;
+    engine::Font amountFont;
 };

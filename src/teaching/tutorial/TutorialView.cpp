@@ -91,12 +91,15 @@ void TutorialView::closeTutorial() {
     if (!beginClosing())
         return;
     setTutorialViewed();
-    // What is still lifted would be removed with the tutorial.
-    while (!lifted.empty())
-        putBack(lifted.back().node);
     hand->stopActions();
     lighten(kCloseTime);
+    // Under a dim that still shows, what was lifted would turn grey for a moment. It stays usable above it meanwhile.
     run(after(kCloseTime, [this] { scene->removeTutorial(); }));
+}
+
+void TutorialView::putBackAll() {
+    while (!lifted.empty())
+        putBack(lifted.back().node);
 }
 
 void TutorialView::lighten(float seconds) {

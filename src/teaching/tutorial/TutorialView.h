@@ -21,6 +21,8 @@ public:
     /// Skips all tutorials for good. May be called at any moment, and more than once.
     virtual void closeTutorial();
     void navigateBack() override { closeTutorial(); }
+    /// Returns every lifted node to its place. The tutorial must do so before it goes, or they would go with it.
+    void putBackAll();
     /// Fades the dim, the hand and the skip button out, and calls off the steps to come.
     void lighten(float seconds = kDimTime);
 

@@ -240,7 +240,6 @@ void TutorialViewGameScene::closeTutorial() {
     // A lesson may have locked the board. One that shows a wrong word unlocks itself.
     if (gameScene->grid->selection.empty())
         gameScene->grid->touchEnabled = true;
-    putBackUI();
     hideToolTip({});
     TutorialView::closeTutorial();
 }
