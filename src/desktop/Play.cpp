@@ -10,6 +10,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace desktop {
 namespace {
@@ -53,6 +55,25 @@ void play(engine::Host& host, Services services) {
         throw engine::FatalError("the game could not be launched");
     const SandboxThread payments(connectSandbox(services));
     engine::runMainLoop(runtime, started.app);
+}
+
+int runToTheEnd(const std::function<void()>& program) {
+    const auto fail = [](const char* what) {
+        std::fprintf(stderr, "quillora: %s\n", what);
+        return EXIT_FAILURE;
+    };
+    try {
+        program();
+        return EXIT_SUCCESS;
+    } catch (const engine::FatalError& error) {
+        return fail(error.what());
+    } catch (const std::bad_alloc&) {
+        return fail("there is not enough memory");
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    } catch (...) {
+        return fail("the game ended on an error of an unknown kind");
+    }
 }
 
 } // namespace desktop
