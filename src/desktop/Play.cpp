@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -58,8 +59,9 @@ void play(engine::Host& host, Services services) {
 }
 
 int runToTheEnd(const std::function<void()>& program) {
-    const auto fail = [](const char* what) {
-        std::fprintf(stderr, "quillora: %s\n", what);
+    const auto fail = [](std::string_view what) {
+        const std::string_view line = what.substr(0, what.find('\n'));
+        std::fprintf(stderr, "quillora: %.*s\n", static_cast<int>(line.size()), line.data());
         return EXIT_FAILURE;
     };
     try {

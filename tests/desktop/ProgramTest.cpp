@@ -184,7 +184,7 @@ const BadStart kBadStarts[] = {
          kStart,
      "app.json is not valid JSON"},
     {"OpenBrackets", "head -c 1000000 /dev/zero | tr '\\0' '[' >app.json" + kStart, "app.json is not valid JSON"},
-    {"NulInPassword", "sed -i 's/\\(Password\": \"[^\"]*\\)/\\1\\\\u0000x/' app.json" + kStart,
+    {"NulInPassword", "sed -i 's/\\(Password\": \"[^\"]*\\)/\\1\\\\u0000x/' app.json" + kBoundedStart,
      "app.json is not valid JSON"},
     {"HugeConfig", "head -c 2000000 /dev/zero | tr '\\0' ' ' >>app.json" + kBoundedStart,
      "app.json is larger than 1048576 bytes"},

@@ -116,7 +116,7 @@ TEST_F(FilesTest, HoldsEveryEntryToTheSizeThatTheDirectoryGivesAndToASaneMaximum
         if (complaint.empty()) {
             EXPECT_EQ(store.read("a"), "first");
             try {
-                EXPECT_EQ(store.read("zeros"), std::nullopt);
+                EXPECT_FALSE(store.read("zeros").has_value());
             } catch (const FatalError& error) {
                 complaint = error.what();
             }
