@@ -275,17 +275,30 @@ TEST_F(Program, AnArchiveThatLacksWhatTheGameNeedsEndsWithOneLineThatNamesIt) {
     }
 }
 
-TEST_F(Program, AnEntryFoundDamagedByAThreadOfTheLoadingChainEndsWithOneClearLine) {
-    // Sealed, so that the entries are read only as they are needed.
-    std::string archive = engine::readFile(folder / "Resources.zip").value();
-    zip_edits::stateSize(archive, "Data/HDR/main.png", 1000);
-    zip_edits::reseal(archive);
-    engine::replaceFile(folder / "Resources.zip", archive);
+TEST_F(Program, AnEntryLargerOrSmallerThanTheDirectorySaysEndsWithOneClearLine) {
+    const std::string original = engine::readFile(folder / "Resources.zip").value();
+    const struct {
+        std::uint32_t statedSize;
+        const char* complaint;
+    } cases[] = {
+        // Refused as the archive is opened, before a byte is inflated.
+        {1'500'000'000, "Resources.zip is damaged: its entry Data/HDR/main.png is too large\n"},
+        // Found when a thread of the loading chain reads it.
+        {1000, "Resources.zip is damaged\n"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.statedSize);
+        // Sealed, so that the entries are read only as they are needed.
+        std::string archive = original;
+        zip_edits::stateSize(archive, "Data/HDR/main.png", entry.statedSize);
+        zip_edits::reseal(archive);
+        engine::replaceFile(folder / "Resources.zip", archive);
 
-    const Outcome outcome = shell(kBoundedStart + " --services none");
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
-    EXPECT_THAT(outcome.output, HasSubstr("Resources.zip is damaged"));
+        const Outcome outcome = shell(kBoundedStart + " --services none");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
+        EXPECT_THAT(outcome.output, testing::EndsWith(entry.complaint));
+    }
 }
 
 } // namespace
