@@ -5,8 +5,10 @@
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -31,26 +33,60 @@ constexpr Field kFields[] = {
     {"/ads/bannerId", &readIds.bannerId},
 };
 
-const char* findText(const rapidjson::Value& json, const Field& field) {
+/// The file's own nesting is two deep.
+constexpr std::size_t kMaxNesting = 32;
+
+/// How deep the brackets go, outside the texts.
+std::size_t nestingOf(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText && c == '\\')
+            ++at;
+        else if (c == '"')
+            inText = !inText;
+        else if (!inText && (c == '{' || c == '['))
+            deepest = std::max(deepest, ++depth);
+        else if (!inText && (c == '}' || c == ']') && depth > 0)
+            --depth;
+    }
+    return deepest;
+}
+
+const rapidjson::Value* findText(const rapidjson::Value& json, const Field& field) {
     const rapidjson::Value* value = rapidjson::Pointer(field.pointer).Get(json);
-    return value && value->IsString() ? value->GetString() : nullptr;
+    return value && value->IsString() ? value : nullptr;
+}
+
+/// A value that holds a NUL character is not taken, since it would be cut there.
+bool holdsNul(const rapidjson::Value& text) {
+    return std::string_view(text.GetString(), text.GetStringLength()).find('\0') != std::string_view::npos;
 }
 
 /// Returns the complaint, or nothing. A file that lacks a value gives none, so that it can't pass for a whole one.
 std::string read(const std::string& path) {
-    const std::optional<std::string> text = engine::readFile(path);
+    std::string failure;
+    const std::optional<std::string> text = engine::readFile(path, AppConfig::kMaxFileSize, &failure);
     if (!text)
-        return path + " is missing or can't be read";
+        return path + " " + failure;
 
     rapidjson::Document json;
-    if (json.Parse(text->c_str()).HasParseError())
+    // The parser would take a NUL character for the end. It doesn't recurse, which a deep nesting would take past the
+    // end of the stack.
+    if (text->find('\0') != std::string::npos || nestingOf(*text) > kMaxNesting ||
+        json.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size()).HasParseError())
         return path + " is not valid JSON";
     for (const Field& field : kFields) {
-        if (!findText(json, field))
+        const rapidjson::Value* value = findText(json, field);
+        if (!value)
             return path + " has no text at " + field.pointer;
+        if (holdsNul(*value))
+            return path + " is not valid JSON";
     }
     for (const Field& field : kFields)
-        *field.value = findText(json, field);
+        *field.value = findText(json, field)->GetString();
     idsAreRead.store(true, std::memory_order_release);
     return {};
 }

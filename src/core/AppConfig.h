@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // libquillora.so exports the class, for a port's native code that reads the file before Java asks.
@@ -12,6 +13,8 @@
 class AppConfig {
 public:
     static constexpr const char* kFileName = "app.json";
+    /// Far more than its nine values take. A larger file is not read.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
 
     /// Reads the file unless a reading has already succeeded; then it changes nothing, whatever the path. Calls from
     /// several threads read one after another. Returns what was wrong with the file: empty when it was read and

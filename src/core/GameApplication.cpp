@@ -16,7 +16,11 @@
 #include "scenes/loading/PreloadScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <string_view>
+#include <vector>
 
 using namespace engine;
 
@@ -41,18 +45,47 @@ Size designSizeFor(Size frame) {
     return {std::max(frame.width * kSquatDesign.height / frame.height, kSquatDesign.width), kSquatDesign.height};
 }
 
+constexpr const char* kArchive = "Resources.zip";
+
+/// The entries of the archive that the game can't do without, as the build listed them: all but the sounds.
+const std::vector<std::string_view> kNeededEntries{
+#include "NeededEntries.inc"
+};
+
+/// An archive without its script, a sheet or a font would open a broken game.
+void checkArchive() {
+    const std::vector<std::string> archived = files().archivedFiles();
+    const std::set<std::string_view> present(archived.begin(), archived.end());
+    std::vector<std::string_view> missing;
+    std::ranges::copy_if(kNeededEntries, std::back_inserter(missing),
+                         [&](std::string_view entry) { return !present.contains(entry); });
+    if (missing.empty())
+        return;
+    constexpr std::size_t kNamed = 3;
+    std::string names;
+    for (std::size_t index = 0; index < std::min(missing.size(), kNamed); ++index)
+        names += (index > 0 ? ", " : "") + std::string(missing[index]);
+    if (missing.size() > kNamed)
+        names += " and " + std::to_string(missing.size() - kNamed) + " more";
+    throw FatalError("the archive " + host().installPath() + kArchive + " lacks " + names);
+}
+
 void openResources() {
     // Without the archive's password there is no game, though Java may do without its ad ids.
     if (const std::string complaint = AppConfig::load(host().installPath() + AppConfig::kFileName); !complaint.empty())
         throw FatalError(complaint);
     files().setSearchPaths({"Data", "Data/HDR"});
-    files().addArchive("Resources.zip", AppConfig::archivePassword, true);
+    files().addArchive(kArchive, AppConfig::archivePassword, true);
+    checkArchive();
     setDefaultFont("fonts/Montserrat-Medium.ttf");
 }
 
 /// A game that could store nothing would lose every step that the player makes, without a word.
 void checkSave() {
-    if (const std::string complaint = SqliteManager::checkWritable(); !complaint.empty())
+    std::string complaint = SqliteManager::checkPath();
+    if (complaint.empty())
+        complaint = SqliteManager::checkWritable();
+    if (!complaint.empty())
         throw FatalError("can't save the game in " + files().writablePath() + SqliteManager::kFileName + ": " +
                          complaint);
 }

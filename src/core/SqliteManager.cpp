@@ -18,8 +18,11 @@ namespace {
 
 constexpr int kCurrentVersion = 1;
 
+/// SQLite takes no link anywhere in the path, which the folder may be.
 std::string databasePath() {
-    return files().writablePath() + SqliteManager::kFileName;
+    std::error_code failed;
+    std::filesystem::path folder = std::filesystem::canonical(files().writablePath(), failed);
+    return (failed ? std::filesystem::path(files().writablePath()) : folder) / SqliteManager::kFileName;
 }
 
 /// Logs the query's failure, if any, by a format that takes SQLite's message.
@@ -52,7 +55,9 @@ bool isPlainIdentifier(const std::string& name) {
 void SqliteManager::open() {
     if (_held)
         return;
-    sqlite3_open(databasePath().c_str(), &_db);
+    // Never through a link, which would store the game elsewhere.
+    sqlite3_open_v2(databasePath().c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                    nullptr);
     // Safe against a power cut: the journal is on the disk before the file changes, and the file before the journal
     // goes, which is the commit. EXTRA also waits for the folder after that, without which a power cut could bring
     // the journal back and undo the last change. So each change is on the disk when its operation returns. A
@@ -64,6 +69,17 @@ void SqliteManager::open() {
 void SqliteManager::close() {
     if (!_held)
         sqlite3_close(std::exchange(_db, nullptr));
+}
+
+std::string SqliteManager::checkPath() {
+    const std::string path = databasePath();
+    if (std::error_code ignored; std::filesystem::is_symlink(path, ignored))
+        return "it is a link";
+    // SQLite names its journal by adding to the path.
+    constexpr std::size_t kJournalSuffix = std::char_traits<char>::length("-journal");
+    if (path.size() + kJournalSuffix > static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname))
+        return "the path is too long";
+    return {};
 }
 
 std::string SqliteManager::checkWritable() {

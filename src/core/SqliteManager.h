@@ -19,6 +19,9 @@ public:
     /// when the file can't be made or written, and nothing when it can, when it is damaged (it is then read as far as
     /// it can be and left alone) or when another program holds it for now.
     static std::string checkWritable();
+    /// Why the file can't be opened, where SQLite would give no reason: that it is a link, which is never followed,
+    /// or that its path is too long. Empty when neither is so.
+    static std::string checkPath();
     /// Creates or upgrades the database.
     static void init();
     /// Runs a script of the resources in one transaction. A missing or empty one fails.

@@ -10,6 +10,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string_view>
 
 namespace desktop {
 namespace {
@@ -53,6 +56,26 @@ void play(engine::Host& host, Services services) {
         throw engine::FatalError("the game could not be launched");
     const SandboxThread payments(connectSandbox(services));
     engine::runMainLoop(runtime, started.app);
+}
+
+int runToTheEnd(const std::function<void()>& program) {
+    const auto fail = [](std::string_view what) {
+        const std::string_view line = what.substr(0, what.find('\n'));
+        std::fprintf(stderr, "quillora: %.*s\n", static_cast<int>(line.size()), line.data());
+        return EXIT_FAILURE;
+    };
+    try {
+        program();
+        return EXIT_SUCCESS;
+    } catch (const engine::FatalError& error) {
+        return fail(error.what());
+    } catch (const std::bad_alloc&) {
+        return fail("there is not enough memory");
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    } catch (...) {
+        return fail("the game ended on an error of an unknown kind");
+    }
 }
 
 } // namespace desktop

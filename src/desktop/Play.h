@@ -2,6 +2,8 @@
 
 #include "desktop/Options.h"
 
+#include <functional>
+
 namespace engine {
 class Host;
 }
@@ -13,5 +15,9 @@ namespace desktop {
 void play(const Options& options);
 /// The same on a given host.
 void play(engine::Host& host, Services services);
+
+/// Runs the program, and returns its exit status. Whatever ends it early, a `engine::FatalError` or anything else, is
+/// told in one line on the standard error.
+int runToTheEnd(const std::function<void()>& program);
 
 } // namespace desktop

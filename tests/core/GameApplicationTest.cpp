@@ -73,6 +73,18 @@ TEST_F(GameApplicationTest, IsStillAndSilentInTheBackground) {
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
+TEST_F(GameApplicationTest, SavesInADataFolderThatIsALink) {
+    const std::string linked = dataDir() + "linked/";
+    std::filesystem::create_directory(dataDir() + "real");
+    std::filesystem::create_directory_symlink(dataDir() + "real", dataDir() + "linked");
+    {
+        GameHarness game(HarnessOptions{.dataDir = linked});
+        EXPECT_NO_THROW(game.launchToStartScreen());
+        EXPECT_GT(game.sqlInt("SELECT count(*) FROM main_category"), 0);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(dataDir() + "real/words.db"));
+}
+
 /// As a port may do: the settings are read before they are in place, and the game launches once they are.
 [[noreturn]] void launchAfterAnEarlyReading() {
     const std::string early = testing::TempDir() + "early-app.json";

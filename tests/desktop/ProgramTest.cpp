@@ -8,10 +8,14 @@
 #include "support/Fixtures.h"
 #include "support/Navigating.h"
 #include "support/Playing.h"
+#include "support/ZipEdits.h"
+
+#include <zip.h>
 
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 
 namespace fs = std::filesystem;
@@ -157,6 +161,9 @@ void PrintTo(const BadStart& start, std::ostream* out) {
 }
 
 const std::string kStart = "\nSDL_VIDEODRIVER=offscreen ./quillora";
+/// For a start that might not end by itself.
+const std::string kBoundedStart = "\nSDL_VIDEODRIVER=offscreen timeout -s KILL 30 ./quillora";
+const std::string kLongFolder = std::string(200, 'd') + "/" + std::string(200, 'd') + "/" + std::string(200, 'd');
 
 const BadStart kBadStarts[] = {
     {"UnknownOption", kStart + " --colour", "--colour"},
@@ -172,6 +179,26 @@ const BadStart kBadStarts[] = {
     {"NoConfig", "rm app.json" + kStart, "app.json is missing"},
     {"CutConfig", "truncate --size=60 app.json" + kStart, "not valid JSON"},
     {"IncompleteConfig", "sed -i s/bannerId/banner/ app.json" + kStart, "/ads/bannerId"},
+    {"DeepConfig",
+     "{ yes '{\"a\":' | head -n 150000 | tr -d '\\n'; echo 1; yes } | head -n 150000 | tr -d '\\n'; } >app.json" +
+         kStart,
+     "app.json is not valid JSON"},
+    {"OpenBrackets", "head -c 1000000 /dev/zero | tr '\\0' '[' >app.json" + kStart, "app.json is not valid JSON"},
+    {"NulInPassword", "sed -i 's/\\(Password\": \"[^\"]*\\)/\\1\\\\u0000x/' app.json" + kBoundedStart,
+     "app.json is not valid JSON"},
+    {"HugeConfig", "head -c 2000000 /dev/zero | tr '\\0' ' ' >>app.json" + kBoundedStart,
+     "app.json is larger than 1048576 bytes"},
+    {"ConfigIsAPipe", "rm app.json && mkfifo app.json" + kBoundedStart, "app.json is not a file"},
+    {"ArchiveIsAPipe", "rm Resources.zip && mkfifo Resources.zip" + kBoundedStart, "Resources.zip is not a file"},
+    {"SaveIsALink",
+     "mkdir -p .local/share/quillora && ln -s ../../../elsewhere .local/share/quillora/words.db" + kBoundedStart +
+         "\nfailed=$?; ! test -e elsewhere || echo written through; exit $failed",
+     "words.db: it is a link"},
+    {"SettingsAreALink",
+     "mkdir -p .local/share/quillora && ln -s ../../../elsewhere .local/share/quillora/settings.json" + kBoundedStart +
+         "\nfailed=$?; ! test -e elsewhere || echo written through; exit $failed",
+     "settings.json: it is a link"},
+    {"DataFolderPathTooLong", kBoundedStart + " --data-dir " + kLongFolder, "words.db: the path is too long"},
     {"NoArchive", "rm Resources.zip" + kStart, "Resources.zip is missing"},
     {"CutArchive", "truncate --size=-1000 Resources.zip" + kStart, "Resources.zip is damaged"},
     {"DamagedEntry", "dd if=/dev/zero of=Resources.zip bs=1K seek=500 count=1 conv=notrunc status=none" + kStart,
@@ -212,6 +239,66 @@ TEST_F(Program, ASaveThatCantBeWrittenEndsWithOneClearLine) {
         engine::replaceFile(save, readOnly);
     }
     EXPECT_TRUE(engine::readFile(save) == readOnly);
+}
+
+/// Rewrites the program's archive with the edit, which may leave it unsealed.
+void editArchive(const fs::path& file, const std::function<void(zip_t*)>& edit) {
+    zip_t* zip = zip_open(file.c_str(), 0, nullptr);
+    ASSERT_TRUE(zip);
+    edit(zip);
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+TEST_F(Program, AnArchiveThatLacksWhatTheGameNeedsEndsWithOneLineThatNamesIt) {
+    const std::string original = engine::readFile(folder / "Resources.zip").value();
+    const struct {
+        std::vector<std::string> missing;
+        const char* named;
+    } cases[] = {
+        {{"Data/db/db_v_1.sql"}, "Data/db/db_v_1.sql"},
+        {{"Data/HDR/preload.plist"}, "Data/HDR/preload.plist"},
+        {{"Data/HDR/main.png"}, "Data/HDR/main.png"},
+        {{"Data/shader/blur.fsh", "Data/HDR/main.png", "Data/HDR/main.plist", "Data/fonts/Montserrat-Bold.ttf"},
+         "Data/HDR/main.plist, Data/HDR/main.png, Data/fonts/Montserrat-Bold.ttf and 1 more"},
+    };
+    for (const auto& archive : cases) {
+        SCOPED_TRACE(archive.named);
+        engine::replaceFile(folder / "Resources.zip", original);
+        editArchive(folder / "Resources.zip", [&](zip_t* zip) {
+            for (const std::string& entry : archive.missing)
+                zip_delete(zip, zip_name_locate(zip, entry.c_str(), 0));
+        });
+        const Outcome outcome = shell(kBoundedStart);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+ lacks [^\n]+\n"));
+        EXPECT_THAT(outcome.output, testing::EndsWith("Resources.zip lacks " + std::string(archive.named) + "\n"));
+    }
+}
+
+TEST_F(Program, AnEntryLargerOrSmallerThanTheDirectorySaysEndsWithOneClearLine) {
+    const std::string original = engine::readFile(folder / "Resources.zip").value();
+    const struct {
+        std::uint32_t statedSize;
+        const char* complaint;
+    } cases[] = {
+        // Refused as the archive is opened, before a byte is inflated.
+        {1'500'000'000, "Resources.zip is damaged: its entry Data/HDR/main.png is too large\n"},
+        // Found when a thread of the loading chain reads it.
+        {1000, "Resources.zip is damaged\n"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.statedSize);
+        // Sealed, so that the entries are read only as they are needed.
+        std::string archive = original;
+        zip_edits::stateSize(archive, "Data/HDR/main.png", entry.statedSize);
+        zip_edits::reseal(archive);
+        engine::replaceFile(folder / "Resources.zip", archive);
+
+        const Outcome outcome = shell(kBoundedStart + " --services none");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
+        EXPECT_THAT(outcome.output, testing::EndsWith(entry.complaint));
+    }
 }
 
 } // namespace

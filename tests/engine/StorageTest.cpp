@@ -1,14 +1,17 @@
+#include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
 #include "support/Fixtures.h"
+#include "support/ZipEdits.h"
 
 #include <zip.h>
 
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -18,14 +21,18 @@ namespace {
 
 class FilesTest : public HarnessTest<Harness> {
 protected:
-    void writeArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
+    /// Deflated entries, and room for a seal, when `compressed`.
+    void writeArchive(const std::string& name, const std::map<std::string, std::string>& entries,
+                      bool compressed = false) {
         zip_t* zip = zip_open((dataDir() + name).c_str(), ZIP_CREATE, nullptr);
         for (const auto& [path, bytes] : entries) {
             const auto index =
                 zip_file_add(zip, path.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-            zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+            zip_set_file_compression(zip, index, compressed ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
             zip_file_set_encryption(zip, index, ZIP_EM_AES_256, "secret");
         }
+        if (compressed)
+            zip_set_archive_comment(zip, std::string(seal::kLength, '0').c_str(), seal::kLength);
         ASSERT_EQ(zip_close(zip), 0);
     }
 
@@ -76,6 +83,87 @@ TEST_F(FilesTest, RefusesAnArchiveThatIsMissingLockedOrWrongByOneBit) {
     EXPECT_THAT(complaintAbout("good.zip", "guess"), HasSubstr("password"));
     EXPECT_THAT(complaintAbout("good.zip", ""), HasSubstr("password"));
     EXPECT_THAT(store.archivedFiles(), testing::IsEmpty());
+}
+
+TEST_F(FilesTest, HoldsEveryEntryToTheSizeThatTheDirectoryGivesAndToASaneMaximum) {
+    // A megabyte of zeros deflates to a kilobyte. The directory may say that it is far more or far less.
+    const std::string zeros(1 << 20, '\0');
+    const struct {
+        const char* name;
+        std::uint32_t statedSize;
+        bool sealed;
+        const char* complaint; ///< when the archive is registered, or else when the entry is read
+    } cases[] = {
+        {"Huge", 1'500'000'000, false, "damaged: its entry zeros is too large"},
+        {"HugeSealed", 1'500'000'000, true, "damaged: its entry zeros is too large"},
+        {"JustOverTheMaximum", Archive::kMaxEntrySize + 1, true, "damaged: its entry zeros is too large"},
+        {"InflatesToMore", 1000, false, "damaged"},
+        {"InflatesToMoreSealed", 1000, true, "damaged"},
+        {"InflatesToLessSealed", (1 << 20) + 1, true, "damaged"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const std::string file = std::string(entry.name) + ".zip";
+        // A sealed archive is checked by its first entry only.
+        writeArchive(file, {{"a", "first"}, {"zeros", zeros}}, true);
+        std::string bytes = readFile(dataDir() + file).value();
+        zip_edits::stateSize(bytes, "zeros", entry.statedSize);
+        if (entry.sealed)
+            zip_edits::reseal(bytes);
+        replaceFile(dataDir() + file, bytes);
+
+        std::string complaint = complaintAbout(file, "secret");
+        if (complaint.empty()) {
+            EXPECT_EQ(store.read("a"), "first");
+            try {
+                EXPECT_FALSE(store.read("zeros").has_value());
+            } catch (const FatalError& error) {
+                complaint = error.what();
+            }
+        }
+        EXPECT_THAT(complaint, HasSubstr(entry.name + std::string(".zip is ") + entry.complaint));
+    }
+}
+
+TEST_F(FilesTest, AnEntryOfItsStatedSizeIsReadWhole) {
+    const std::string zeros(1 << 20, '\0');
+    writeArchive("whole.zip", {{"zeros", zeros}}, true);
+    std::string bytes = readFile(dataDir() + "whole.zip").value();
+    zip_edits::reseal(bytes);
+    replaceFile(dataDir() + "whole.zip", bytes);
+    store.addArchive("whole.zip", "secret", true);
+    EXPECT_EQ(store.read("zeros"), zeros);
+}
+
+/// Nothing but a regular file is read, and none is waited for.
+TEST(ReadFile, TellsWhyAFileCantBeRead) {
+    const std::string folder = testing::TempDir() + "read-file/";
+    fs::remove_all(folder);
+    fs::create_directories(folder + "folder");
+    replaceFile(folder + "file", "12345");
+    ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder + "file", folder + "link");
+    const struct {
+        const char* path;
+        std::size_t limit;
+        std::optional<std::string> bytes;
+        const char* failure;
+    } cases[] = {
+        {"file", 5, "12345", ""},
+        {"link", 100, "12345", ""},
+        {"file", 4, std::nullopt, "is larger than 4 bytes"},
+        {"absent", 100, std::nullopt, "is missing"},
+        {"folder", 100, std::nullopt, "is not a file"},
+        {"pipe", 100, std::nullopt, "is not a file"},
+        {"/dev/zero", 100, std::nullopt, "is not a file"},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.path);
+        std::string failure;
+        const std::string path = file.path[0] == '/' ? file.path : folder + file.path;
+        EXPECT_EQ(readFile(path, file.limit, &failure), file.bytes);
+        EXPECT_EQ(failure, file.failure);
+    }
 }
 
 class SettingsTest : public HarnessTest<Harness> {
@@ -138,6 +226,40 @@ TEST_F(SettingsTest, EveryUnreadableStoreIsSetAside) {
     }
     for (const auto& [contents, suffix] : cases)
         EXPECT_EQ(readFile(file + suffix), contents);
+}
+
+TEST_F(SettingsTest, ANamedPipeOrAFileLargerThanAnyStoreIsSetAsideWithoutWaiting) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    Settings(dataDir()).setInt("coins", 9);
+    EXPECT_TRUE(hasLogged("settings.json is not a file"));
+    EXPECT_TRUE(fs::is_fifo(file + ".unreadable"));
+
+    std::string large = "{\"coins\": 4, \"padding\": \"" + std::string(Settings::kMaxFileSize, ' ') + "\"}";
+    replaceFile(file, large);
+    EXPECT_EQ(Settings(dataDir()).getInt("coins", -1), -1);
+    EXPECT_TRUE(hasLogged("settings.json is larger than"));
+    EXPECT_EQ(readFile(file + ".unreadable-2"), large);
+}
+
+TEST_F(SettingsTest, ALinkInPlaceOfTheStoreIsNeitherFollowedNorReplaced) {
+    const std::string elsewhere = dataDir() + "elsewhere.json";
+    replaceFile(elsewhere, "{\"coins\": 4}");
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling);
+        if (dangling)
+            fs::remove(elsewhere);
+        fs::create_symlink(elsewhere, file);
+        try {
+            Settings store(dataDir());
+            store.setInt("coins", 5);
+            ADD_FAILURE() << "a link was taken";
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("settings.json: it is a link"));
+        }
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(readFile(elsewhere), dangling ? std::nullopt : std::optional<std::string>("{\"coins\": 4}"));
+        fs::remove(file);
+    }
 }
 
 } // namespace

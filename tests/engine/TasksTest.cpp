@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <stdexcept>
 #include <thread>
 
 using namespace engine;
@@ -78,6 +79,21 @@ TEST(Tasks, NothingRunsAfterAShutdownEvenWithinADelivery) {
     tasks.post(forbidden);
     tasks.waitUntilIdle();
     tasks.deliver();
+}
+
+TEST(Tasks, WhatWorkThrowsIsThrownWhereItsCompletionWouldRunAndTheOthersComplete) {
+    Tasks tasks;
+    std::vector<std::string> completed;
+    tasks.run(Queue::Texture, {}, [&] { completed.emplace_back("before"); });
+    tasks.run(
+        Queue::Texture, [] { throw std::runtime_error("no texture"); }, [&] { completed.emplace_back("failed"); });
+    tasks.run(Queue::Texture, {}, [&] { completed.emplace_back("after"); });
+    tasks.waitUntilIdle();
+
+    EXPECT_THAT([&] { tasks.deliver(); }, testing::ThrowsMessage<std::runtime_error>("no texture"));
+    EXPECT_THAT(completed, ElementsAre("before"));
+    tasks.deliver();
+    EXPECT_THAT(completed, ElementsAre("before", "after"));
 }
 
 } // namespace

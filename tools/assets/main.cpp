@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace {
@@ -21,14 +23,33 @@ std::string readPassword(const assets::Path& configFile) {
 
 } // namespace
 
+/// The entries that the game can't start without, as the items of a C++ list: all but the sounds, whose absence it
+/// logs. Written only when they change, so that the game is compiled again only then.
+void writeNeededEntries(const assets::Archive& archive, const assets::Path& file) {
+    std::string list;
+    for (const auto& [name, content] : archive.entries())
+        if (!name.starts_with("Data/sfx/"))
+            list += "\"" + name + "\",\n";
+    if (std::filesystem::exists(file) && assets::readFile(file) == list)
+        return;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!(out << list << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: quillora-assets <assets folder> <fonts folder> <app.json> <archive to write>\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: quillora-assets <assets folder> <fonts folder> <app.json> <archive to write>"
+                     " [<list of the needed entries to write>]\n";
         return 2;
     }
     try {
         const std::string password = readPassword(argv[3]);
-        assets::packEverything(argv[1], argv[2]).write(argv[4], password);
+        const assets::Archive archive = assets::packEverything(argv[1], argv[2]);
+        archive.write(argv[4], password);
+        if (argc == 6)
+            writeNeededEntries(archive, argv[5]);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "quillora-assets: " << error.what() << '\n';

@@ -8,7 +8,8 @@
 #include <zip.h>
 
 #include <array>
-#include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -26,36 +27,49 @@ Zip openZip(const std::string& bytes) {
     return zip;
 }
 
-std::optional<std::string> readEntry(zip_t* zip, zip_int64_t index) {
+/// Hands the entry's bytes to `take` block by block, and tells whether they were whole and as many as the archive's
+/// directory says.
+bool readEntry(zip_t* zip, zip_int64_t index, const std::function<void(std::string_view)>& take) {
+    zip_stat_t stat;
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        return false;
     const Owned<zip_file_t, zip_fclose> entry(zip_fopen_index(zip, index, 0));
     if (!entry)
-        return std::nullopt;
+        return false;
 
-    // The checksum is only compared by the read that finds the end.
-    std::string bytes;
+    // The checksum is only compared by the read that finds the end. Bytes beyond the size are damage, and are never
+    // inflated far: a small entry may inflate to gigabytes.
     std::array<char, 65536> block;
+    zip_uint64_t total = 0;
     while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
-        if (count < 0)
-            return std::nullopt;
-        bytes.append(block.data(), count);
+        if (count < 0 || (total += count) > stat.size)
+            return false;
+        take({block.data(), static_cast<std::size_t>(count)});
     }
-    return bytes;
+    return total == stat.size;
 }
 
 } // namespace
 
 struct Archive::State {
+    std::string path;
     std::string file;
     Zip zip;
     std::map<std::string, zip_int64_t> indices;
     std::mutex mutex;
 
+    [[noreturn]] void fail(const std::string& why) const { throw FatalError("the archive " + path + " " + why); }
+
     void listEntries() {
         const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
         for (zip_int64_t index = 0; index < count; ++index) {
             const char* name = zip_get_name(zip.get(), index, 0);
-            if (name && !std::string_view(name).ends_with('/'))
-                indices.emplace(name, index);
+            if (!name || std::string_view(name).ends_with('/'))
+                continue;
+            // Known from the directory alone, before a byte is inflated.
+            if (zip_stat_t stat; zip_stat_index(zip.get(), index, 0, &stat) != 0 || stat.size > kMaxEntrySize)
+                fail("is damaged: its entry " + std::string(name) + " is too large");
+            indices.emplace(name, index);
         }
     }
 
@@ -63,7 +77,7 @@ struct Archive::State {
     bool isReadable() const {
         const bool sealed = seal::isIntact(file);
         for (const auto& [name, index] : indices) {
-            if (!readEntry(zip.get(), index))
+            if (!readEntry(zip.get(), index, [](std::string_view) {}))
                 return false;
             if (sealed)
                 break;
@@ -73,10 +87,11 @@ struct Archive::State {
 };
 
 Archive::Archive(const std::string& path, const std::string& password) : state_(std::make_unique<State>()) {
-    std::optional<std::string> file = readFile(path);
-    if (std::error_code ignored; !file)
-        throw FatalError("the archive " + path +
-                         (std::filesystem::exists(path, ignored) ? " can't be read" : " is missing"));
+    state_->path = path;
+    std::string failure;
+    std::optional<std::string> file = readFile(path, std::numeric_limits<std::size_t>::max(), &failure);
+    if (!file)
+        state_->fail(failure);
     state_->file = std::move(*file);
     state_->zip = openZip(state_->file);
     if (zip_t* zip = state_->zip.get()) {
@@ -89,7 +104,7 @@ Archive::Archive(const std::string& path, const std::string& password) : state_(
             error == ZIP_ER_WRONGPASSWD || error == ZIP_ER_NOPASSWD)
             throw FatalError("the password for the archive " + path + " is wrong");
     }
-    throw FatalError("the archive " + path + " is damaged");
+    state_->fail("is damaged");
 }
 
 Archive::~Archive() = default;
@@ -110,7 +125,10 @@ std::optional<std::string> Archive::read(const std::string& name) const {
     if (entry == state_->indices.end())
         return std::nullopt;
     const std::scoped_lock lock(state_->mutex);
-    return readEntry(state_->zip.get(), entry->second);
+    std::string bytes;
+    if (!readEntry(state_->zip.get(), entry->second, [&bytes](std::string_view block) { bytes += block; }))
+        state_->fail("is damaged");
+    return bytes;
 }
 
 } // namespace engine

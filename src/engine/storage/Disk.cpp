@@ -4,9 +4,14 @@
 #include "engine/system/Owned.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -15,18 +20,38 @@ using File = Owned<std::FILE, std::fclose>;
 
 } // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file)
+std::optional<std::string> readFile(const std::string& path, std::size_t limit, std::string* failure) {
+    const auto fail = [failure](std::string why) -> std::optional<std::string> {
+        if (failure)
+            *failure = std::move(why);
         return std::nullopt;
+    };
+    // Opened without waiting, so that a named pipe can be turned down, as anything else but a file is.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return fail(errno == ENOENT ? "is missing" : std::string("can't be read: ") + std::strerror(errno));
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        close(descriptor);
+        return fail(std::string("can't be read: ") + std::strerror(errno));
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return fail("is not a file");
+    if (static_cast<std::uintmax_t>(status.st_size) > limit)
+        return fail("is larger than " + std::to_string(limit) + " bytes");
+
     std::string bytes;
-    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(status.st_size);
+    bytes.reserve(status.st_size);
     std::array<char, 16384> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+    // It may grow while it is read.
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+        if (count > limit - bytes.size())
+            return fail("is larger than " + std::to_string(limit) + " bytes");
         bytes.append(block.data(), count);
+    }
     if (std::ferror(file.get()))
-        return std::nullopt;
+        return fail(std::string("can't be read: ") + std::strerror(errno));
     return bytes;
 }
 

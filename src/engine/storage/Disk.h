@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,8 +9,12 @@
 /// Whole files on the disk, by their paths.
 namespace engine {
 
-/// Empty when the path is not a file that can be read.
-std::optional<std::string> readFile(const std::string& path);
+/// Empty when the path is not a regular file that can be read, or holds more than `limit` bytes; `failure`, if given,
+/// then says why, to follow the path in a message: "is missing", "is not a file", "is larger than 65536 bytes". Never
+/// waits for a writer, as it would on a named pipe.
+std::optional<std::string> readFile(const std::string& path,
+                                    std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                                    std::string* failure = nullptr);
 
 /// Writes beside the file, waits for the disk and renames, so that a kill or a power cut leaves the old or the new
 /// contents. The new contents are on the disk when it returns true. Sets `errno` on failure.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Disk.h"
 #include "engine/storage/DiskSteps.h"
+#include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
 
 #include <rapidjson/document.h>
@@ -121,9 +122,16 @@ struct Settings::State {
 
 Settings::Settings(const std::string& folder) : state_(std::make_unique<State>()) {
     state_->path = std::filesystem::path(folder) / kFileName;
+    // A save would take the link's place and leave what it points to behind, or write where it points.
+    if (std::error_code ignored; std::filesystem::is_symlink(state_->path, ignored))
+        throw FatalError("can't save the settings in " + state_->path + ": it is a link");
     if (!isPresent(state_->path))
         return;
-    if (auto values = parse(readFile(state_->path).value_or("")))
+    std::string failure;
+    const std::optional<std::string> text = readFile(state_->path, kMaxFileSize, &failure);
+    if (!text)
+        logError("%s %s", state_->path.c_str(), failure.c_str());
+    if (auto values = parse(text.value_or("")))
         state_->values = std::move(*values);
     else
         state_->mayWrite = setAside(state_->path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +14,11 @@ namespace engine {
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
+    /// Far more than the few keys ever take. A larger file is not read.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
 
-    /// A file that can't be understood is set aside under another name.
+    /// A file that can't be read or understood is set aside under another name. Throws `FatalError` when the file
+    /// is a link, which is left as it is.
     explicit Settings(const std::string& folder);
     ~Settings();
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -14,6 +16,7 @@ namespace {
 struct Task {
     std::function<void()> work;
     std::function<void()> done;
+    std::exception_ptr failure; ///< what `work` threw
 };
 
 struct Worker {
@@ -49,8 +52,12 @@ struct Tasks::State {
             worker.busy = true;
 
             lock.unlock();
-            if (task.work)
-                task.work();
+            try {
+                if (task.work)
+                    task.work();
+            } catch (...) {
+                task.failure = std::current_exception();
+            }
             lock.lock();
 
             finished.push_back(std::move(task));
@@ -62,6 +69,12 @@ struct Tasks::State {
     std::deque<Task> takeAll(std::deque<Task>& tasks) {
         const std::lock_guard lock(mutex);
         return std::exchange(tasks, {});
+    }
+
+    /// Before those that have arrived since.
+    void putBack(std::deque<Task>&& tasks) {
+        const std::lock_guard lock(mutex);
+        finished.insert(finished.begin(), std::make_move_iterator(tasks.begin()), std::make_move_iterator(tasks.end()));
     }
 
     bool isStopped() {
@@ -81,7 +94,7 @@ void Tasks::run(Queue queue, std::function<void()> work, std::function<void()> d
     if (state_->stopped)
         return;
     Worker& worker = state_->worker(queue);
-    worker.queued.push_back({std::move(work), std::move(done)});
+    worker.queued.push_back({std::move(work), std::move(done), {}});
     if (!worker.thread.joinable())
         worker.thread = std::thread(&State::serve, state_.get(), std::ref(worker));
     worker.wake.notify_one();
@@ -91,7 +104,7 @@ void Tasks::post(std::function<void()> call) {
     const std::lock_guard lock(state_->mutex);
     if (state_->stopped)
         return;
-    state_->finished.push_back({{}, std::move(call)});
+    state_->finished.push_back({{}, std::move(call), {}});
     state_->progressed.notify_all();
 }
 
@@ -101,9 +114,21 @@ void Tasks::dropQueued(Queue queue) {
 }
 
 void Tasks::deliver() {
-    for (const Task& task : state_->takeAll(state_->finished)) {
-        if (task.done && !state_->isStopped())
-            task.done();
+    std::deque<Task> arrived = state_->takeAll(state_->finished);
+    for (; !arrived.empty(); arrived.pop_front()) {
+        const Task& task = arrived.front();
+        if (state_->isStopped())
+            continue;
+        try {
+            if (task.failure)
+                std::rethrow_exception(task.failure);
+            if (task.done)
+                task.done();
+        } catch (...) {
+            arrived.pop_front();
+            state_->putBack(std::move(arrived));
+            throw;
+        }
     }
 }
 
