@@ -20,9 +20,14 @@ TEST_F(GameApplicationTest, FitsTheDesignAreaToTheScreen) {
         Size frame, design;
         float contentScale, deviceScale;
     } cases[] = {
-        {{1080, 1920}, {900, 1600}, 1.70667f, 0.76172f},      {{1536, 2048}, {975, 1300}, 1.57538f, 0.82520f},
-        {{720, 1010}, {940, 1300}, 1.63404f, 0.79557f},       {{900, 1300}, {900, 1300}, 1.70667f, 0.76172f},
-        {{2048, 1536}, {1733.33f, 1300}, 1.57538f, 1.46701f},
+        {{1080, 1920}, {900, 1600}, 1.70667f, 0.76172f},
+        {{1536, 2048}, {975, 1300}, 1.57538f, 0.82520f},
+        {{720, 1010}, {940, 1300}, 1.63404f, 0.79557f},
+        {{900, 1300}, {900, 1300}, 1.70667f, 0.76172f},
+        // Squatter than a tablet held upright, the game is a column in the middle.
+        {{2048, 1536}, {975, 1300}, 1.57538f, 0.82520f},
+        {{1280, 720}, {975, 1300}, 1.57538f, 0.82520f},
+        {{100, 100}, {975, 1300}, 1.57538f, 0.82520f},
     };
     for (const auto& screen : cases) {
         SCOPED_TRACE(screen.frame.width);
@@ -33,6 +38,7 @@ TEST_F(GameApplicationTest, FitsTheDesignAreaToTheScreen) {
         EXPECT_NEAR(visibleSize().height, screen.design.height, 0.01);
         EXPECT_NEAR(stage().contentScale(), screen.contentScale, 1e-4);
         EXPECT_NEAR(ConfigManager::deviceScale, screen.deviceScale, 1e-4);
+        EXPECT_EQ(stage().surroundColor(), ConfigManager::game_bg_color);
     }
 }
 

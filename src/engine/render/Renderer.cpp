@@ -15,7 +15,8 @@ Renderer::~Renderer() = default;
 void Renderer::drawFrame(Node* root) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    const Color surround = stage().surroundColor();
+    glClearColor(surround.r / 255.f, surround.g / 255.f, surround.b / 255.f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!root)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/View.h"
@@ -27,6 +28,9 @@ public:
     /// The whole design area is always shown, with borders where the view has another shape.
     void setDesignSize(Size size) { designSize_ = size; }
     Size visibleSize() const { return designSize_; }
+    /// What fills the view around the design area. A resize keeps the design area and fits it into the view anew.
+    void setSurroundColor(Color color) { surroundColor_ = color; }
+    Color surroundColor() const { return surroundColor_; }
     /// The part of the design area that no display cut-out covers.
     Rect safeArea() const;
     /// Pixels of a picture per point.
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<View> view_;
     SurfaceFormat format_;
     Size designSize_;
+    Color surroundColor_ = kBlack;
     float contentScale_ = 1;
     float frameInterval_ = 1.f / 60;
     bool animating_ = true;
