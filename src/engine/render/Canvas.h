@@ -13,8 +13,9 @@ class Programs;
 /// One pass of drawing into the bound framebuffer: it drops what can't be seen, batches the rest and keeps the clips.
 class Canvas {
 public:
-    /// Shows the world from its origin up to `worldSize` in the pixels of `viewport`.
-    Canvas(Programs& programs, const Rect& viewport, Size worldSize);
+    /// Shows the world from its origin up to `worldSize` in the pixels of `viewport`. Nothing is drawn outside it,
+    /// but for a colour that fills the whole world at the root, which fills the rest of `surround` as well.
+    Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround = {});
 
     /// From world points to the framebuffer's pixels.
     const Transform& toPixels() const { return toPixels_; }
@@ -28,7 +29,8 @@ public:
     Paint paintFor(const Picture& picture, Size size, const Transform& toWorld) const;
 
     void draw(const Mesh& mesh, const Paint& paint = {});
-    /// A rectangle with hard edges.
+    /// A rectangle with hard edges. One that fills the world outside any clip, such as a screen's background or the
+    /// dim under a dialog, also fills the surround.
     void fill(const Rect& rect, const Transform& toWorld, Color color);
 
     /// Until the matching `popClip`, drawing is limited to where `drawStencil` draws, as `Clip` describes it.
@@ -45,6 +47,7 @@ private:
     };
 
     PixelBox visiblePart(const Rect& worldRect) const;
+    void fillSurround(const Tint& tint);
     void writeStencil(ClipState& clip, bool inverted, float alphaThreshold);
     void submit(const Batches::Batch& batch) const;
 
@@ -53,6 +56,7 @@ private:
     Transform projection_;
     Batches batches_;
     std::vector<ClipState> clips_;
+    PixelBox surround_;
     std::optional<float> tracing_; ///< the alpha threshold of the stencil that is being traced
 };
 

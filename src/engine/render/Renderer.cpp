@@ -20,7 +20,7 @@ void Renderer::drawFrame(Node* root) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!root)
         return;
-    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize());
+    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize(), Rect::of(stage().view()->frameSize()));
     drawTree(*root, canvas);
 }
 
