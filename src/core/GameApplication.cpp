@@ -29,6 +29,8 @@ constexpr Size kSquatDesign{940, 1300};
 /// The game is drawn upright. A screen squatter than a tablet held upright gets a column of this shape in its middle,
 /// and the background fills the sides.
 constexpr float kWidestShape = 3.f / 4;
+/// Beside that column, the background is a little darker, so that the column's edge reads as meant.
+constexpr float kSurroundShade = 0.88f;
 constexpr float kDeviceFactor = 1.3f;
 constexpr const char* kIcon = "icon.png";
 
@@ -107,7 +109,7 @@ float GameApplication::calculateDeviceScale() const {
 void GameApplication::fitToScreen() const {
     const Size design = designSizeFor(stage().view()->frameSize());
     stage().setDesignSize(design);
-    stage().setSurroundColor(ConfigManager::game_bg_color);
+    stage().setSurround(ConfigManager::game_bg_color, kSurroundShade);
     stage().setContentScale(1 / std::min(design.height / kArtSize.height, design.width / kArtSize.width));
     ConfigManager::deviceScale = design.width / kArtSize.width * calculateDeviceScale();
 }

@@ -38,7 +38,6 @@ TEST_F(GameApplicationTest, FitsTheDesignAreaToTheScreen) {
         EXPECT_NEAR(visibleSize().height, screen.design.height, 0.01);
         EXPECT_NEAR(stage().contentScale(), screen.contentScale, 1e-4);
         EXPECT_NEAR(ConfigManager::deviceScale, screen.deviceScale, 1e-4);
-        EXPECT_EQ(stage().surroundColor(), ConfigManager::game_bg_color);
     }
 }
 

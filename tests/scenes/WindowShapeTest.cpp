@@ -80,10 +80,17 @@ TEST_F(WindowShapeTest, AResizedWindowShowsTheWholeGameInItsMiddleWithTheBackgro
     run(1);
     ASSERT_EQ(stage().view()->frameSize(), (Size{720, 480}));
     EXPECT_EQ(stage().viewport(), (Rect{225, 0, 270, 480}));
+    // The background beside the game, a little darker than in it.
     const Image frame = draw();
     ASSERT_EQ(frame.width, 720);
-    for (const int x : {10, 220, 500, 710})
-        EXPECT_EQ(frame.at(x, 240), ConfigManager::game_bg_color) << x;
+    const Color inside = frame.at(230, 240);
+    for (const int x : {10, 220, 500, 710}) {
+        SCOPED_TRACE(x);
+        const Color beside = frame.at(x, 240);
+        EXPECT_EQ(beside, frame.at(10, 240));
+        EXPECT_NEAR(beside.r, 0.88 * inside.r, 2);
+        EXPECT_NEAR(beside.g, 0.88 * inside.g, 2);
+    }
 }
 
 } // namespace

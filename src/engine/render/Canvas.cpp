@@ -34,10 +34,10 @@ bool isUprightRect(const Batches& batches) {
 
 } // namespace
 
-Canvas::Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround)
+Canvas::Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround, float shade)
     : programs_(programs), toPixels_{viewport.width / worldSize.width,   0,          0,
                                      viewport.height / worldSize.height, viewport.x, viewport.y},
-      projection_{2 / worldSize.width, 0, 0, 2 / worldSize.height, -1, -1} {
+      projection_{2 / worldSize.width, 0, 0, 2 / worldSize.height, -1, -1}, shade_(shade) {
     const PixelBox box = PixelBox::of(viewport);
     clips_.push_back({box});
     surround_ = surround.width > 0 && surround.height > 0 ? PixelBox::of(surround).joined(box) : box;
@@ -149,12 +149,13 @@ void Canvas::fillSurround(const Tint& tint) {
                               {world.right, all.bottom, all.right, all.top},
                               {world.left, all.bottom, world.right, world.bottom},
                               {world.left, world.top, world.right, all.top}};
+    const Tint shaded{tint.r * shade_, tint.g * shade_, tint.b * shade_, tint.a};
     Mesh mesh({});
     for (const PixelBox& band : bands)
         if (!band.isEmpty())
             mesh.addRect(Rect{static_cast<float>(band.left), static_cast<float>(band.bottom),
                               static_cast<float>(band.width()), static_cast<float>(band.height())},
-                         tint);
+                         shaded);
     if (mesh.vertices().empty())
         return;
 

@@ -14,8 +14,9 @@ class Programs;
 class Canvas {
 public:
     /// Shows the world from its origin up to `worldSize` in the pixels of `viewport`. Nothing is drawn outside it,
-    /// but for a colour that fills the whole world at the root, which fills the rest of `surround` as well.
-    Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround = {});
+    /// but for a colour that fills the whole world at the root, which fills the rest of `surround` as well, with its
+    /// red, green and blue times `shade`.
+    Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround = {}, float shade = 1);
 
     /// From world points to the framebuffer's pixels.
     const Transform& toPixels() const { return toPixels_; }
@@ -29,6 +30,8 @@ public:
     Paint paintFor(const Picture& picture, Size size, const Transform& toWorld) const;
 
     void draw(const Mesh& mesh, const Paint& paint = {});
+    /// Fills what lies around the world, shaded.
+    void fillSurround(const Tint& tint);
     /// A rectangle with hard edges. One that fills the world outside any clip, such as a screen's background or the
     /// dim under a dialog, also fills the surround.
     void fill(const Rect& rect, const Transform& toWorld, Color color);
@@ -47,7 +50,6 @@ private:
     };
 
     PixelBox visiblePart(const Rect& worldRect) const;
-    void fillSurround(const Tint& tint);
     void writeStencil(ClipState& clip, bool inverted, float alphaThreshold);
     void submit(const Batches::Batch& batch) const;
 
@@ -57,6 +59,7 @@ private:
     Batches batches_;
     std::vector<ClipState> clips_;
     PixelBox surround_;
+    float shade_;
     std::optional<float> tracing_; ///< the alpha threshold of the stencil that is being traced
 };
 

@@ -15,13 +15,13 @@ Renderer::~Renderer() = default;
 void Renderer::drawFrame(Node* root) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    const Color surround = stage().surroundColor();
-    glClearColor(surround.r / 255.f, surround.g / 255.f, surround.b / 255.f, 1);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!root)
-        return;
-    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize(), Rect::of(stage().view()->frameSize()));
-    drawTree(*root, canvas);
+    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize(), Rect::of(stage().view()->frameSize()),
+                  stage().surroundShade());
+    canvas.fillSurround(Tint::of(stage().surroundColor().withAlpha(255)));
+    if (root)
+        drawTree(*root, canvas);
 }
 
 Image Renderer::readFrame() {

@@ -28,9 +28,15 @@ public:
     /// The whole design area is always shown, with borders where the view has another shape.
     void setDesignSize(Size size) { designSize_ = size; }
     Size visibleSize() const { return designSize_; }
-    /// What fills the view around the design area. A resize keeps the design area and fits it into the view anew.
-    void setSurroundColor(Color color) { surroundColor_ = color; }
+    /// What fills the view around the design area, where a colour that fills the whole design area fills it too,
+    /// darkened by the shade so that the design area stands out. A resize keeps the design area and fits it into the
+    /// view anew.
+    void setSurround(Color color, float shade) {
+        surroundColor_ = color;
+        surroundShade_ = shade;
+    }
     Color surroundColor() const { return surroundColor_; }
+    float surroundShade() const { return surroundShade_; }
     /// The part of the design area that no display cut-out covers.
     Rect safeArea() const;
     /// Pixels of a picture per point.
@@ -74,6 +80,7 @@ private:
     SurfaceFormat format_;
     Size designSize_;
     Color surroundColor_ = kBlack;
+    float surroundShade_ = 1;
     float contentScale_ = 1;
     float frameInterval_ = 1.f / 60;
     bool animating_ = true;
