@@ -25,12 +25,12 @@ public:
     /// Asks the host for the view.
     void openView(const std::string& title);
 
-    /// The whole design area is always shown, with borders where the view has another shape.
+    /// The whole design area is always shown, with borders where the view has another shape. A resize of the view
+    /// keeps it, and fits it into the view anew.
     void setDesignSize(Size size) { designSize_ = size; }
     Size visibleSize() const { return designSize_; }
-    /// What fills the view around the design area, where a colour that fills the whole design area fills it too,
-    /// darkened by the shade so that the design area stands out. A resize keeps the design area and fits it into the
-    /// view anew.
+    /// What fills the borders, where a colour that fills the whole design area fills them too; both darkened by the
+    /// shade, so that the design area stands out.
     void setSurround(Color color, float shade) {
         surroundColor_ = color;
         surroundShade_ = shade;
