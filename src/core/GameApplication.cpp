@@ -31,6 +31,11 @@ constexpr Size kArtSize{1536, 2048};
 constexpr float kDesignWidth = 900;
 /// The least design area of a screen that is too squat for `kDesignWidth`.
 constexpr Size kSquatDesign{940, 1300};
+/// The game is drawn upright. A screen squatter than a tablet held upright gets a column of this shape in its middle,
+/// and the background fills the sides.
+constexpr float kWidestShape = 3.f / 4;
+/// Beside that column, the background is a little darker, so that the column's edge reads as meant.
+constexpr float kSurroundShade = 0.88f;
 constexpr float kDeviceFactor = 1.3f;
 constexpr const char* kIcon = "icon.png";
 /// The least side of a touch area, in points: 44 pixels on a phone 540 pixels wide.
@@ -42,7 +47,8 @@ Size designSizeFor(Size frame) {
     const float height = frame.height * kDesignWidth / frame.width;
     if (height >= kSquatDesign.height)
         return {kDesignWidth, height};
-    return {std::max(frame.width * kSquatDesign.height / frame.height, kSquatDesign.width), kSquatDesign.height};
+    const float width = frame.width * kSquatDesign.height / frame.height;
+    return {std::clamp(width, kSquatDesign.width, kSquatDesign.height * kWidestShape), kSquatDesign.height};
 }
 
 constexpr const char* kArchive = "Resources.zip";
@@ -140,6 +146,7 @@ float GameApplication::calculateDeviceScale() const {
 void GameApplication::fitToScreen() const {
     const Size design = designSizeFor(stage().view()->frameSize());
     stage().setDesignSize(design);
+    stage().setSurround(ConfigManager::game_bg_color, kSurroundShade);
     stage().setContentScale(1 / std::min(design.height / kArtSize.height, design.width / kArtSize.width));
     ConfigManager::deviceScale = design.width / kArtSize.width * calculateDeviceScale();
 }

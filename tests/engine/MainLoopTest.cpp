@@ -70,6 +70,16 @@ TEST_F(MainLoopTest, TheLeftButtonTouchesTheDesignAreaButNotTheBorders) {
     EXPECT_THAT(heard, ElementsAre("down 10,180", "move 50,100", "up 140,0"));
 }
 
+TEST_F(MainLoopTest, AfterAResizeTheMouseTouchesTheDesignAreaWhereItNowShows) {
+    // Now 400 x 200: the design area fills the height, from pixel 150 to 250.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 200);
+    mouse(SDL_MOUSEBUTTONDOWN, 120, 100);
+    mouse(SDL_MOUSEBUTTONDOWN, 200, 100);
+    mouse(SDL_MOUSEBUTTONUP, 249, 0);
+    runUntilClosed();
+    EXPECT_THAT(heard, ElementsAre("down 50,99", "up 99,199"));
+}
+
 TEST_F(MainLoopTest, EscapeAndBackspaceGoBack) {
     for (const SDL_Keycode code : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a}) {
         for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})

@@ -87,13 +87,25 @@ TEST_F(RenderTest, BatchingKeepsTheOrderOfWhatOverlaps) {
     EXPECT_EQ(pixel(300, 300), kBlue);
 }
 
-TEST_F(RenderTest, AWiderViewGetsBlackBorders) {
+TEST_F(RenderTest, AWiderViewShowsTheSurroundAndWhatFillsTheWholeDesignAreaBesideIt) {
+    // The design area is the middle half of the view, from pixel 100 to 300.
     stage().setDesignSize({100, 200});
-    add(ColorLayer::create(kRed, kScreen));
-
+    stage().setSurround(kBlue, 0.5f);
+    addAt({-50, 0}, ColorLayer::create(kGreen, {100, 100}));
     render();
-    EXPECT_THAT((std::array{pixel(99, 200), pixel(100, 200), pixel(299, 200), pixel(300, 200)}),
-                ElementsAre(kBlack, kRed, kRed, kBlack));
+    const Color darkBlue{0, 0, 128};
+    EXPECT_THAT((std::array{pixel(99, 50), pixel(100, 50), pixel(250, 250), pixel(300, 50)}),
+                ElementsAre(IsAbout(darkBlue), kGreen, kBlack, IsAbout(darkBlue)));
+
+    // A background under the green layer and a dim over it: both reach the edges of the view, shaded there.
+    add(ColorLayer::create(kRed, kScreen), -1);
+    add(ColorLayer::create(kBlack.withAlpha(128), {100, 200}), 1);
+    render();
+    const Color dimmedRed{127, 0, 0};
+    EXPECT_THAT((std::array{pixel(0, 50), pixel(99, 50), pixel(300, 50), pixel(399, 399)}),
+                testing::Each(IsAbout(Color{64, 0, 0})));
+    EXPECT_THAT(pixel(250, 250), IsAbout(dimmedRed));
+    EXPECT_THAT(pixel(150, 50), IsAbout(Color{0, 127, 0}));
 }
 
 TEST_F(RenderTest, ASmallPictureAveragesItsPixelsWithoutTheColourOfClearOnes) {

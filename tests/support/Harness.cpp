@@ -11,6 +11,8 @@
 #include "engine/system/Tasks.h"
 #include "engine/system/Window.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -244,6 +246,10 @@ void Harness::drag(Vec2 from, Vec2 to, int frames) {
         step();
     }
     up(to);
+}
+
+void Harness::resizeWindow(Size pixels) {
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 }
 
 Image Harness::draw() {

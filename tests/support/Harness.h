@@ -68,6 +68,10 @@ public:
     /// Down, evenly along the line in `frames` steps, up.
     void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
 
+    /// As a player drags the window's edge: the view takes the new size, and the game learns of it only from the view.
+    /// An off-screen surface keeps the size it was made with, so what is drawn in a larger window is cut off.
+    void resizeWindow(engine::Size pixels);
+
     engine::Image draw();
     bool screenshot(const std::string& pngPath);
 

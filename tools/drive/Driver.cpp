@@ -119,6 +119,12 @@ void carryOut(GameHarness& game, const std::string& command, Arguments& argument
     } else if (command == "back") {
         arguments.expectEnd();
         game.back();
+    } else if (command == "resize") {
+        const auto width = arguments.next<int>("a width and a height in pixels");
+        const auto height = arguments.last<int>("a width and a height in pixels");
+        if (width < 1 || height < 1)
+            throw std::runtime_error("a window needs a width and a height");
+        game.resizeWindow({static_cast<float>(width), static_cast<float>(height)});
     } else if (command == "shot") {
         const std::string file = arguments.rest("a file name");
         if (!game.screenshot(file))

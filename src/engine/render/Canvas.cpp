@@ -34,12 +34,13 @@ bool isUprightRect(const Batches& batches) {
 
 } // namespace
 
-Canvas::Canvas(Programs& programs, const Rect& viewport, Size worldSize)
+Canvas::Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround, float shade)
     : programs_(programs), toPixels_{viewport.width / worldSize.width,   0,          0,
                                      viewport.height / worldSize.height, viewport.x, viewport.y},
-      projection_{2 / worldSize.width, 0, 0, 2 / worldSize.height, -1, -1} {
+      projection_{2 / worldSize.width, 0, 0, 2 / worldSize.height, -1, -1}, shade_(shade) {
     const PixelBox box = PixelBox::of(viewport);
     clips_.push_back({box});
+    surround_ = surround.width > 0 && surround.height > 0 ? PixelBox::of(surround).joined(box) : box;
     glViewport(box.left, box.bottom, box.width(), box.height());
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -78,8 +79,10 @@ void Canvas::fill(const Rect& rect, const Transform& toWorld, Color color) {
     const Tint tint = Tint::of(color);
     const bool opaque = tint.a == 1;
     const bool upright = toWorld.b == 0 && toWorld.c == 0;
-    if (opaque && upright && !tracing_ && clips_.back().stencilBits == 0 &&
-        visiblePart(toWorld.apply(rect)) == clips_.front().scissor) {
+    const bool fillsWorld = upright && !tracing_ && visiblePart(toWorld.apply(rect)) == clips_.front().scissor;
+    if (fillsWorld && clips_.size() == 1)
+        fillSurround(tint);
+    if (opaque && fillsWorld && clips_.back().stencilBits == 0) {
         batches_.clear();
         setScissor(clips_.front().scissor);
         glClearColor(tint.r, tint.g, tint.b, 1);
@@ -136,6 +139,41 @@ void Canvas::flush() {
         submit(batch);
     }
     batches_.clear();
+}
+
+/// Nothing but such fills is drawn around the world, so they need not wait for the batches.
+void Canvas::fillSurround(const Tint& tint) {
+    const PixelBox world = clips_.front().scissor;
+    const PixelBox& all = surround_;
+    const PixelBox bands[] = {{all.left, all.bottom, world.left, all.top},
+                              {world.right, all.bottom, all.right, all.top},
+                              {world.left, all.bottom, world.right, world.bottom},
+                              {world.left, world.top, world.right, all.top}};
+    const Tint shaded{tint.r * shade_, tint.g * shade_, tint.b * shade_, tint.a};
+    Mesh mesh({});
+    for (const PixelBox& band : bands)
+        if (!band.isEmpty())
+            mesh.addRect(Rect{static_cast<float>(band.left), static_cast<float>(band.bottom),
+                              static_cast<float>(band.width()), static_cast<float>(band.height())},
+                         shaded);
+    if (mesh.vertices().empty())
+        return;
+
+    // In the surround's own pixels, from its bottom left.
+    const auto width = static_cast<float>(all.width());
+    const auto height = static_cast<float>(all.height());
+    const Transform pixelsToDevice{
+        2 / width, 0, 0, 2 / height, -1 - 2 * all.left / width, -1 - 2 * all.bottom / height};
+    Batches batches;
+    batches.add(mesh, {.opaque = tint.a == 1}, all);
+    glViewport(all.left, all.bottom, all.width(), all.height());
+    setScissor(all);
+    glDisable(GL_STENCIL_TEST);
+    setEnabled(GL_BLEND, tint.a < 1);
+    programs_.solid().use(pixelsToDevice);
+    for (const Batches::Batch& batch : batches.all())
+        submit(batch);
+    glViewport(world.left, world.bottom, world.width(), world.height());
 }
 
 PixelBox Canvas::visiblePart(const Rect& worldRect) const {

@@ -13,8 +13,10 @@ class Programs;
 /// One pass of drawing into the bound framebuffer: it drops what can't be seen, batches the rest and keeps the clips.
 class Canvas {
 public:
-    /// Shows the world from its origin up to `worldSize` in the pixels of `viewport`.
-    Canvas(Programs& programs, const Rect& viewport, Size worldSize);
+    /// Shows the world from its origin up to `worldSize` in the pixels of `viewport`. Nothing is drawn outside it,
+    /// but for a colour that fills the whole world at the root, which fills the rest of `surround` as well, with its
+    /// red, green and blue times `shade`.
+    Canvas(Programs& programs, const Rect& viewport, Size worldSize, const Rect& surround = {}, float shade = 1);
 
     /// From world points to the framebuffer's pixels.
     const Transform& toPixels() const { return toPixels_; }
@@ -28,7 +30,10 @@ public:
     Paint paintFor(const Picture& picture, Size size, const Transform& toWorld) const;
 
     void draw(const Mesh& mesh, const Paint& paint = {});
-    /// A rectangle with hard edges.
+    /// Fills what lies around the world, shaded.
+    void fillSurround(const Tint& tint);
+    /// A rectangle with hard edges. One that fills the world outside any clip, such as a screen's background or the
+    /// dim under a dialog, also fills the surround.
     void fill(const Rect& rect, const Transform& toWorld, Color color);
 
     /// Until the matching `popClip`, drawing is limited to where `drawStencil` draws, as `Clip` describes it.
@@ -53,6 +58,8 @@ private:
     Transform projection_;
     Batches batches_;
     std::vector<ClipState> clips_;
+    PixelBox surround_;
+    float shade_;
     std::optional<float> tracing_; ///< the alpha threshold of the stencil that is being traced
 };
 

@@ -17,10 +17,11 @@ void Renderer::drawFrame(Node* root) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!root)
-        return;
-    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize());
-    drawTree(*root, canvas);
+    Canvas canvas(*programs_, stage().viewport(), stage().visibleSize(), Rect::of(stage().view()->frameSize()),
+                  stage().surroundShade());
+    canvas.fillSurround(Tint::of(stage().surroundColor().withAlpha(255)));
+    if (root)
+        drawTree(*root, canvas);
 }
 
 Image Renderer::readFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/View.h"
@@ -24,9 +25,18 @@ public:
     /// Asks the host for the view.
     void openView(const std::string& title);
 
-    /// The whole design area is always shown, with borders where the view has another shape.
+    /// The whole design area is always shown, with borders where the view has another shape. A resize of the view
+    /// keeps it, and fits it into the view anew.
     void setDesignSize(Size size) { designSize_ = size; }
     Size visibleSize() const { return designSize_; }
+    /// What fills the borders, where a colour that fills the whole design area fills them too; both darkened by the
+    /// shade, so that the design area stands out.
+    void setSurround(Color color, float shade) {
+        surroundColor_ = color;
+        surroundShade_ = shade;
+    }
+    Color surroundColor() const { return surroundColor_; }
+    float surroundShade() const { return surroundShade_; }
     /// The part of the design area that no display cut-out covers.
     Rect safeArea() const;
     /// Pixels of a picture per point.
@@ -69,6 +79,8 @@ private:
     std::unique_ptr<View> view_;
     SurfaceFormat format_;
     Size designSize_;
+    Color surroundColor_ = kBlack;
+    float surroundShade_ = 1;
     float contentScale_ = 1;
     float frameInterval_ = 1.f / 60;
     bool animating_ = true;
