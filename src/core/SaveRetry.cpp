@@ -48,12 +48,13 @@ void SaveRetry::tellFailures(float seconds) {
     const int now = latest;
     const int fresh = untold.exchange(SQLITE_OK);
     busySeconds = isBusy(now) ? busySeconds + seconds : 0;
-    if (now == SQLITE_OK)
-        toldDatabase = 0;
+    // A failure of the run that has been told is not told again, though the writes work again by now.
     if (fresh != SQLITE_OK)
         tell(labelForDatabase(fresh), toldDatabase);
     else if (isBusy(now) && busySeconds >= kPatience)
         tell(labelForDatabase(now), toldDatabase);
+    if (now == SQLITE_OK)
+        toldDatabase = 0;
 
     if (const int error = settings().failure(); error == 0)
         toldSettings = 0;
