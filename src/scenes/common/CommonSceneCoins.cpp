@@ -163,7 +163,13 @@ void CommonScene::onIapCallback(Node* sender) {
         // A wait that the player left ends on whatever screen is up, which has nothing to do with it.
         if (purchase->watched) {
             SoundManager::sfx(sound::kFail);
-            showToast(Language::getLabel(failedPurchaseText(purchase->message)));
+            const int reason = failedPurchaseText(purchase->message);
+            // The toast's backdrop is a picture of the screen, which must not show the wait as going on.
+            sender->removeFromParent();
+            if (storeView)
+                storeView->showAwaitedPurchase();
+            showToast(Language::getLabel(reason));
+            return;
         }
     } else if (purchase->state == PaymentState::Succeeded) {
         payCoins(productCoinCredit(purchase->productId));
