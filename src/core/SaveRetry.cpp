@@ -51,7 +51,7 @@ void SaveRetry::tellFailures(float seconds) {
     // A failure of the run that has been told is not told again, though the writes work again by now.
     if (fresh != SQLITE_OK)
         tell(labelForDatabase(fresh), toldDatabase);
-    else if (isBusy(now) && busySeconds >= kPatience)
+    else if (isBusy(now) && ((!owes() && tries == 0) || busySeconds >= kPatience)) // not tried again: it has failed
         tell(labelForDatabase(now), toldDatabase);
     if (now == SQLITE_OK)
         toldDatabase = 0;
@@ -76,6 +76,7 @@ void SaveRetry::noteDatabaseWrite(int code) {
 
 void SaveRetry::forgetLastRun() {
     owed.clear();
+    tries = 0;
     latest = SQLITE_OK;
     untold = SQLITE_OK;
     busySeconds = 0;

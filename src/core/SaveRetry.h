@@ -11,8 +11,8 @@
 /// `noteDatabaseWrite`.
 class SaveRetry {
 public:
-    /// Another program that holds the database for less than this is no failure to tell of: the write is tried again
-    /// on later frames.
+    /// Another program that holds the database for less than this is no failure to tell of while a change that it
+    /// refused is owed: that is tried again on later frames.
     static constexpr float kPatience = 1;
 
     /// Stores a change with `write`, which answers whether it is on the disk, after those still owed. One that fails
@@ -24,6 +24,10 @@ public:
     static bool owes() { return !owed.empty(); }
     /// The database's latest write failed because another program holds it, which may be for a moment only.
     static bool isHeldByAnother();
+    /// A write that is not kept here is tried again on later frames meanwhile, so that its failure waits for
+    /// `kPatience` too. Each call to begin needs one to end.
+    static void beginTries() { ++tries; }
+    static void endTries() { --tries; }
 
     /// Posts the notices of the saves that have failed since the last call. `seconds` have passed since then.
     static void tellFailures(float seconds);
@@ -43,6 +47,7 @@ public:
 
 private:
     static inline std::deque<std::function<bool()>> owed;
+    static inline int tries = 0;
     /// Of the database's latest write.
     static inline std::atomic<int> latest = 0;
     /// The latest failure not yet told, but for a busy database, which waits for `kPatience`.

@@ -44,13 +44,20 @@ TEST_F(SavesTest, ARunOfFailuresIsToldOnceByItsReasonAndABusyDatabaseOnlyAfterAM
     SaveRetry::noteDatabaseWrite(SQLITE_OK);
     EXPECT_THAT(told(), IsEmpty());
 
-    SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+    // While a change is owed, and tried again.
+    EXPECT_FALSE(SaveRetry::store([] {
+        SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+        return false;
+    }));
     EXPECT_THAT(told(SaveRetry::kPatience / 2), IsEmpty()) << "a reader's moment";
     SaveRetry::noteDatabaseWrite(SQLITE_OK);
     EXPECT_THAT(told(SaveRetry::kPatience), IsEmpty());
     SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
     EXPECT_THAT(told(SaveRetry::kPatience / 2), IsEmpty());
     EXPECT_THAT(told(SaveRetry::kPatience / 2), ElementsAre(Text::kNotSavedInUse));
+    SaveRetry::forgetLastRun();
+    SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedInUse)) << "a write that is not tried again";
 
     SaveRetry::noteDatabaseWrite(SQLITE_IOERR_WRITE);
     EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable)) << "another reason";

@@ -84,7 +84,9 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
     // Stored before it is shown: a hint that can't be stored is neither given nor paid for.
     if (!findHintTarget(type))
         return;
+    SaveRetry::beginTries();
     storeHint(type, kHintTries, [this, type](bool stored) {
+        SaveRetry::endTries();
         if (stored)
             deliverHint(type);
         else
@@ -107,6 +109,8 @@ void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)
     run(after(kHintRetryInterval, [this, type, triesLeft, done = std::move(done)]() mutable {
         if (isPlaying())
             storeHint(type, triesLeft, std::move(done));
+        else
+            SaveRetry::endTries();
     }));
 }
 
