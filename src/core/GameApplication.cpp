@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/ConfigManager.h"
+#include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
@@ -107,8 +108,11 @@ void showIcon() {
 } // namespace
 
 GameApplication::~GameApplication() {
-    if (Runtime::exists())
-        audio().shutDown();
+    if (!Runtime::exists())
+        return;
+    // A last try for what could not be stored while the game ran.
+    SaveRetry::retry();
+    audio().shutDown();
 }
 
 bool GameApplication::onLaunch() {
@@ -125,6 +129,8 @@ bool GameApplication::onLaunch() {
 }
 
 void GameApplication::onEnterBackground() {
+    // The system may end a game in the background without a word.
+    SaveRetry::retry();
     stage().stopAnimation();
     audio().pauseAll();
 }

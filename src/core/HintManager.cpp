@@ -2,12 +2,19 @@
 
 #include "engine/storage/Settings.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
 constexpr const char* kBalanceKey = "key_hint_count";
 constexpr int kStartingCoins = 10;
+
+/// Without the overflow of an `int`, whatever the amount.
+int bounded(long long count) {
+    return static_cast<int>(std::clamp<long long>(count, 0, HintManager::kMaxCoins));
+}
 
 } // namespace
 
@@ -16,12 +23,12 @@ int HintManager::getRemaining() {
 }
 
 void HintManager::setCount(int count) {
-    settings().setInt(kBalanceKey, count);
+    settings().setInt(kBalanceKey, bounded(count));
     settings().flush();
 }
 
 void HintManager::addWith(int amount, Settings::Changes together) {
-    together.emplace_back(kBalanceKey, getRemaining() + amount);
+    together.emplace_back(kBalanceKey, bounded(static_cast<long long>(getRemaining()) + amount));
     settings().set(together);
     settings().flush();
 }

@@ -9,10 +9,11 @@ public:
     static constexpr int kMaxCoins = 999'999;
 
     static int getRemaining();
-    /// Stores the new balance at once. It is for the caller to keep it from going below zero.
+    /// Stores the new balance at once, held between 0 and `kMaxCoins`. It is for the caller to refuse a spending that
+    /// the balance doesn't cover.
     static void setCount(int count);
-    /// A negative amount spends.
-    static void add(int amount) { setCount(getRemaining() + amount); }
+    /// A negative amount spends. The balance stops at `kMaxCoins`, however much is added.
+    static void add(int amount) { addWith(amount, {}); }
     /// Adds the coins and stores the other settings of the same change in the same save, so that neither reaches the
     /// disk without the other.
     static void addWith(int amount, engine::Settings::Changes together);

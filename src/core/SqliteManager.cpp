@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/Query.h"
+#include "core/SaveRetry.h"
 #include "core/StringUtil.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -37,11 +38,18 @@ bool hasNoTables() {
     return query.next() && query.integer(0) == 0;
 }
 
+/// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't.
+bool runWrite(Query& query) {
+    const bool stored = query.run();
+    SaveRetry::noteDatabaseWrite(stored ? SQLITE_OK : query.errorCode());
+    return stored;
+}
+
 /// Runs one statement that writes, and tells whether it went through.
 template <class... Values>
 bool write(const std::string& sql, const Values&... values) {
     Query query(sql, values...);
-    return query.run();
+    return runWrite(query);
 }
 
 bool isPlainIdentifier(const std::string& name) {
@@ -199,7 +207,7 @@ int SqliteManager::getFinalMainId(int localeId) {
 
 bool SqliteManager::persistHintCountForWord(int wordId, int hintCount, bool locHint) {
     Query query("UPDATE words SET hint_count = ?, loc_hint = ? WHERE id = ?", hintCount, locHint, wordId);
-    const bool stored = query.run();
+    const bool stored = runWrite(query);
     logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistHintCountForWord(a): %s\n"
                                          : "Error in SqliteManager::persistHintCountForWord(b): %s\n");
     return stored;
@@ -207,7 +215,7 @@ bool SqliteManager::persistHintCountForWord(int wordId, int hintCount, bool locH
 
 bool SqliteManager::persistNextHintWordIndex(int subCatId, unsigned index) {
     Query query("UPDATE sub_category SET hint_index = ? WHERE id = ?", index, subCatId);
-    const bool stored = query.run();
+    const bool stored = runWrite(query);
     logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistNextHintWordIndex(a): %s"
                                          : "Error in SqliteManager::persistNextHintWordIndex(b): %s");
     return stored;
@@ -215,16 +223,18 @@ bool SqliteManager::persistNextHintWordIndex(int subCatId, unsigned index) {
 
 bool SqliteManager::updateSolved(int subCatId) {
     Query query("UPDATE sub_category SET solved = 1 WHERE id = ?", subCatId);
-    if (query.isPrepared() && !query.run())
+    const bool stored = runWrite(query);
+    if (!stored && query.isPrepared())
         logFailure(query, "Error in SqliteManager::updateSolved: %s\n");
-    return !query.hasFailed();
+    return stored;
 }
 
 bool SqliteManager::setWordSolved(int wordId) {
     Query query("UPDATE words SET solved = 1 WHERE id = ?", wordId);
-    if (query.isPrepared() && !query.run())
+    const bool stored = runWrite(query);
+    if (!stored && query.isPrepared())
         logFailure(query, "Error in SqliteManager::setWordSolved: %s\n");
-    return !query.hasFailed();
+    return stored;
 }
 
 std::optional<std::vector<int>> SqliteManager::getPacksOwingBonus() {

@@ -1,5 +1,6 @@
 #include "core/SqliteTransaction.h"
 
+#include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
 #include "engine/system/Log.h"
 
@@ -9,8 +10,11 @@ using namespace engine;
 
 namespace {
 
+/// A step of a change of the player's progress, whose failure the player is told of.
 bool execute(sqlite3* database, const char* statement) {
-    if (sqlite3_exec(database, statement, nullptr, nullptr, nullptr) == SQLITE_OK)
+    const int result = sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
+    SaveRetry::noteDatabaseWrite(result);
+    if (result == SQLITE_OK)
         return true;
     logError("Error in SqliteTransaction (%s): %s", statement, sqlite3_errmsg(database));
     return false;
@@ -27,7 +31,7 @@ SqliteTransaction::SqliteTransaction() {
 SqliteTransaction::~SqliteTransaction() {
     // A failed write may have ended the transaction already, which SQLite does on a full disk or an I/O error.
     if (begun_ && !committed_ && !sqlite3_get_autocommit(SqliteManager::_db))
-        execute(SqliteManager::_db, "ROLLBACK");
+        sqlite3_exec(SqliteManager::_db, "ROLLBACK", nullptr, nullptr, nullptr);
     SqliteManager::_held = false;
     SqliteManager::close();
 }

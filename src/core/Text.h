@@ -18,6 +18,17 @@ inline constexpr int kStoreUnavailable = 36;
 inline constexpr int kPageNotOpened = 94;
 inline constexpr int kMailNotOpened = 95;
 
+// Saves that failed
+inline constexpr int kNotSavedNoRoom = 105;
+inline constexpr int kNotSavedInUse = 106;
+inline constexpr int kNotSavedUnwritable = 107;
+inline constexpr int kWaitingToSave = 108; ///< over the board of a finished level
+
+// Purchases that failed
+inline constexpr int kPurchaseFailed = 109;
+inline constexpr int kStoreUnreachable = 110;
+inline constexpr int kStoreNoAnswer = 111;
+
 // Hint buttons
 inline constexpr int kHintWordAndPlace = 2;
 inline constexpr int kHintWholeWord = 3;

@@ -14,9 +14,6 @@ constexpr float kPollInterval = 0.1f;
 constexpr float kSpinTime = 0.1f;
 constexpr float kSpinDegrees = 20;
 
-/// The failure of a purchase that the store left unanswered for too long.
-constexpr const char* kNoAnswer = "No answer from the store";
-
 Weak<IAP_Node> waitingNode;
 
 } // namespace
@@ -40,7 +37,7 @@ void IAP_Node::BuyProduct(const std::string& id) {
     message.clear();
     productId = id;
     if (!ObjCalls::BuyProductIdentifier(id)) {
-        finish(PaymentState::Failed, "Product Error");
+        finish(PaymentState::Failed, kNotSent);
         return;
     }
     awaitedProduct = id;

@@ -16,6 +16,10 @@ public:
     /// Seconds of play that a purchase may keep the player waiting under the spinner. A store that has not answered
     /// by then may not do so soon, and the player is let go with nothing paid; the wait goes on unseen.
     static constexpr float kPatience = 60;
+    /// The failures of `message` that the game gives itself: the request could not be sent, or the store did not
+    /// answer within `kPatience`. Any other is the store's.
+    static constexpr const char* kNotSent = "Product Error";
+    static constexpr const char* kNoAnswer = "No answer from the store";
 
     /// The product of the payment that the store has yet to answer. It outlasts the node that asked for it, and the
     /// player's patience. The bridge follows one payment and its answers name no product, so until this one's has

@@ -1,5 +1,6 @@
 #include "core/DailyRewardManager.h"
 #include "core/HintManager.h"
+#include "core/PackBonus.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
 #include "support/Fixtures.h"
@@ -38,6 +39,34 @@ TEST_F(CoinsTest, TheBalanceStartsAtTenAndIsKept) {
     HintManager::setCount(0);
     launchEngine();
     EXPECT_FALSE(HintManager::hasMore());
+}
+
+TEST_F(CoinsTest, EveryAdditionStopsAtTheMostCoinsAndNoneGoesBelowNone) {
+    constexpr int kMax = HintManager::kMaxCoins;
+    const struct {
+        const char* path;
+        int before;
+        std::function<void()> pay;
+        int after;
+    } cases[] = {
+        {"a purchase", kMax - 5, [] { HintManager::add(2600); }, kMax},
+        {"a video", kMax, [] { HintManager::add(1); }, kMax},
+        {"a daily reward", INT_MAX,
+         [] {
+             HintManager::addWith(13, {{"days_in_a_row", 7}});
+         },
+         kMax},
+        {"a pack bonus", INT_MAX - 1, [] { PackBonus::pay(101); }, kMax},
+        {"a hint", 7, [] { HintManager::add(-7); }, 0},
+        {"a balance set below none", 3, [] { HintManager::setCount(-50); }, 0},
+    };
+    for (const auto& [path, before, pay, after] : cases) {
+        settings().setInt("key_hint_count", before);
+        pay();
+        EXPECT_EQ(HintManager::getRemaining(), after) << path;
+        EXPECT_EQ(Settings(dataDir()).getInt("key_hint_count"), after) << path << ", on the disk";
+    }
+    EXPECT_EQ(settings().getInt("days_in_a_row"), 7) << "stored with the coins";
 }
 
 TEST_F(CoinsTest, TheRewardDayFollowsFromTheStoredStreak) {

@@ -364,6 +364,22 @@ TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
     EXPECT_EQ(level(0, 1).solved, 1);
 }
 
+TEST_F(DatabaseTest, APackOwesItsBonusFromItsLastLevelOnAndTheLastPackOfALanguageNever) {
+    const auto owing = [] { return SqliteManager::getPacksOwingBonus().value_or(std::vector<int>{-1}); };
+    const std::string lastPacks = sql("SELECT group_concat(id) FROM main_category AS pack WHERE view_order = "
+                                      "(SELECT max(view_order) FROM main_category WHERE locale_id = pack.locale_id)");
+    const int first = packId(0);
+    ASSERT_GT(packs().at(0).total, 1);
+    const auto solve = [this](const std::string& levels) { sql("UPDATE sub_category SET solved = 1 WHERE " + levels); };
+
+    solve("level = 1 AND main_cat_id = " + std::to_string(first));
+    EXPECT_THAT(owing(), IsEmpty()) << "a pack whose first level alone is solved";
+    solve("main_cat_id IN (" + lastPacks + ")");
+    EXPECT_THAT(owing(), IsEmpty()) << "the last pack of each language";
+    solve("main_cat_id = " + std::to_string(first) + " AND level = " + std::to_string(packs().at(0).total));
+    EXPECT_THAT(owing(), ElementsAre(first)) << "its last level, though those before it are not all solved";
+}
+
 TEST_F(DatabaseTest, SelectingALevelLoadsItsWordsAfresh) {
     SqliteManager::updateSolved(level(0, 1).id);
     GameData::setSubCategoryItem(level(0, 1));

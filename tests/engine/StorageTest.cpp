@@ -212,6 +212,20 @@ TEST_F(SettingsTest, AFailedWriteIsLoggedAndMadeUpForByTheNextFlush) {
     EXPECT_EQ(Settings(dataDir()).getInt("coins"), 3);
 }
 
+TEST_F(SettingsTest, AFailedWriteIsToldUntilTheSameValueIsSavedAgain) {
+    Settings store(dataDir());
+    store.setInt("coins", 3);
+    EXPECT_EQ(store.failure(), 0);
+    fs::remove_all(dataDir());
+    store.setInt("coins", 4);
+    EXPECT_EQ(store.failure(), ENOENT);
+
+    fs::create_directory(dataDir());
+    store.setInt("coins", 4); // the value that is held, but not on the disk
+    EXPECT_EQ(store.failure(), 0);
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 4);
+}
+
 TEST_F(SettingsTest, EveryUnreadableStoreIsSetAside) {
     const std::pair<const char*, const char*> cases[] = {{"{\"coins\": 4", ".unreadable"},
                                                          {"", ".unreadable-2"},

@@ -220,6 +220,8 @@ TEST_F(SideMenuTest, ALanguageThatCantBeStoredIsNotTaken) {
     {
         const ForeignLock lock(dataDir());
         tapAndWait(flag("fr"));
+        dismissNotice(Text::kNotSavedInUse);
+        run(kSettleTime);
     }
     EXPECT_EQ(ConfigManager::locale.code, "en");
     EXPECT_EQ(SqliteManager::getSelectedLocale().code, "en");
@@ -300,6 +302,8 @@ TEST_F(SoundPageTest, ASwitchThatCantBeStoredGoesBack) {
         tap(knob());
         run(kSettleTime);
         expectSound(true);
+        dismissNotice(Text::kNotSavedInUse);
+        run(kSettleTime);
     }
     tap(knob());
     run(kSettleTime);

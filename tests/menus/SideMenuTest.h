@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Language.h"
+#include "core/Text.h"
 #include "engine/input/Input.h"
 #include "menus/side_menu/MainMenu.h"
 #include "platform/SDK.h"
 #include "scenes/common/CommonScene.h"
+#include "scenes/dialogs/Toast.h"
 #include "support/Fixtures.h"
 
 /// A returning player who works the side menu by touches.
@@ -39,6 +41,13 @@ protected:
     void closeMenu() {
         tap(screen()->menuBtn);
         ASSERT_TRUE(runUntil([] { return !menu(); }));
+    }
+
+    /// The notice of a save that failed comes up, and is dismissed.
+    void dismissNotice(int text) {
+        ASSERT_TRUE(runUntil([&] { return findLabel(text) != nullptr; }, 2));
+        back();
+        ASSERT_TRUE(runUntil([] { return !screen()->childNamed(Toast::kName); }));
     }
 
     engine::Node* flag(const std::string& code) const { return findImage("lang_icon/" + code + ".png"); }

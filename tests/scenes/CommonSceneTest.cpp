@@ -4,16 +4,22 @@
 #include "core/Language.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Settings.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
+#include "support/DiskTrace.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 using namespace testing;
 using desktop::Sandbox;
 
 namespace {
+
+constexpr const char* kBalanceKey = "key_hint_count";
 
 class CommonSceneTest : public BareScreenTest {
 protected:
@@ -55,6 +61,43 @@ TEST_F(CommonSceneTest, APurchaseIsCreditedByItsIdWhateverTheStoreReported) {
     sandbox().setPayment(Sandbox::Payment::Fails);
     EXPECT_EQ(buy(kCoinPacks[0].productId), 0);
     EXPECT_THAT(takeSounds(), ElementsAre(sound::kFail));
+}
+
+TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItCan) {
+    const std::string file = dataDir() + Settings::kFileName;
+    const struct {
+        const char* name;
+        std::function<void()> earn;
+        int coins;
+    } cases[] = {
+        {"a purchase", [this] { buy(kCoinPacks[1].productId); }, 70},
+        {"a video",
+         [this] {
+             tapVideoButton();
+             tap(findLabel(Text::kYes));
+         },
+         1},
+    };
+    for (const auto& [name, earn, coins] : cases) {
+        SCOPED_TRACE(name);
+        const int before = HintManager::getRemaining();
+        const std::optional<std::string> onDisk = readFile(file);
+        {
+            DiskTrace disk(dataDir());
+            disk.refuseWrites(ENOSPC);
+            earn();
+            EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5));
+            run(1);
+            EXPECT_EQ(HintManager::getRemaining(), before + coins);
+            EXPECT_EQ(shownBalance(), std::to_string(before + coins));
+            EXPECT_EQ(readFile(file), onDisk) << "not yet on the disk";
+            back();
+            run(3);
+            EXPECT_THAT(screen->backStack, IsEmpty());
+        }
+        run(1.5f);
+        EXPECT_EQ(Settings(dataDir()).getInt(kBalanceKey), before + coins) << "stored by the next try";
+    }
 }
 
 TEST_F(CommonSceneTest, TheVideoIsOfferedInThePlayersLanguage) {

@@ -4,7 +4,10 @@
 #include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
+
+#include <optional>
 
 using namespace engine;
 using namespace playing;
@@ -68,16 +71,43 @@ TEST_F(HintsTest, TooFewCoinsBuyNothingAndTheExactPriceDoes) {
     }
 }
 
-TEST_F(HintsTest, AHintThatCantBeStoredCostsNothing) {
+TEST_F(HintsTest, AHintThatCantBeStoredIsNeitherGivenNorPaidForAndTheReasonIsShown) {
     open();
-    {
-        const ForeignLock lock(dataDir());
-        EXPECT_EQ(buy(HintType::WholeWord), 0);
+    std::optional<ForeignLock> lock;
+    std::optional<DiskTrace> disk;
+    const struct {
+        const char* name;
+        std::function<void()> spoil, mend;
+        int reason;
+    } cases[] = {
+        {"the second of its writes fails alone",
+         [this] {
+             sql("CREATE TRIGGER refuse BEFORE UPDATE OF hint_index ON sub_category "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+         },
+         [this] { sql("DROP TRIGGER refuse"); }, Text::kNotSavedUnwritable},
+        {"another program holds the save", [&] { lock.emplace(dataDir()); }, [&] { lock.reset(); },
+         Text::kNotSavedInUse},
+        {"a full disk", [&] { disk.emplace(dataDir()).refuseWrites(ENOSPC); }, [&] { disk.reset(); },
+         Text::kNotSavedNoRoom},
+    };
+    for (const auto& [name, spoil, mend, reason] : cases) {
+        SCOPED_TRACE(name);
+        const std::string before = slots();
+        const std::string hints = stored("hint_count");
+        spoil();
+        takeSounds();
+        expectRefusal(HintType::WholeWord, reason);
+        EXPECT_EQ(slots(), before) << "nothing is shown";
+        EXPECT_THAT(takeSounds(), testing::Not(testing::Contains(sound::kHint)));
+        mend();
+        EXPECT_EQ(stored("hint_count"), hints);
+
+        // Once the database takes writes again, a hint is stored and paid as ever.
+        EXPECT_EQ(buy(HintType::SingleLetter), 1);
+        EXPECT_NE(slots(), before);
+        EXPECT_NE(stored("hint_count"), hints);
     }
-    EXPECT_EQ(stored("hint_count"), "0,0,0");
-    // Once the database takes writes again, a hint is stored and paid as ever.
-    EXPECT_EQ(buy(HintType::SingleLetter), 1);
-    EXPECT_NE(stored("hint_count"), "0,0,0");
 }
 
 TEST_F(HintsTest, OneThatRevealsNothingCostsNothing) {

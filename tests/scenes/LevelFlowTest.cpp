@@ -1,12 +1,21 @@
 #include "PlayTest.h"
 
 #include "core/GameData.h"
+#include "core/PackBonus.h"
+#include "core/Text.h"
 #include "desktop/Sandbox.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
 #include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
+#include "scenes/celebrations/SubCategoryFinishedView.h"
+#include "scenes/dialogs/Toast.h"
+#include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
+
+#include <sqlite3.h>
+
+#include <optional>
 
 using namespace engine;
 using namespace playing;
@@ -60,34 +69,94 @@ TEST_F(LevelFlowTest, APackBonusIsKeptByAKillBeforeItsCelebrationAndNotPaidAgain
     CommonScene::tutorial_viewed = true;
     open();
     ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+    EXPECT_FALSE(findText("x3")) << "a replay shows no bonus";
     ASSERT_TRUE(awaitBoard(*this));
     EXPECT_EQ(HintManager::getRemaining(), 13);
 }
 
-TEST_F(LevelFlowTest, APackWhoseLastLevelCouldNotBeStoredPaysNothingUntilItIs) {
-    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+TEST_F(LevelFlowTest, ALevelWhoseLastWordCantBeStoredWaitsForItsSaveAndIsCelebratedOnceItIs) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1"); // so that it finishes the pack
+    std::optional<DiskTrace> disk;
+    std::optional<ForeignLock> lock;
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        int reason;
+    } cases[] = {
+        {"a full disk", [&] { disk.emplace(dataDir()).refuseWrites(ENOSPC); }, Text::kNotSavedNoRoom},
+        {"another program's lock", [&] { lock.emplace(dataDir()); }, Text::kNotSavedInUse},
+    };
+    for (const auto& [name, spoil, reason] : cases) {
+        SCOPED_TRACE(name);
+        shutDown();
+        sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
+        storeSetting("key_hint_count", 10);
+        storeSetting(PackBonus::kPaidKey, std::string());
+        launchBlank();
+        CommonScene::tutorial_viewed = true;
+        open();
+        findWord("FROG");
+        findWord("UP");
+        spoil();
+        ASSERT_TRUE(swipeWord(*this, "CAT"));
+        run(4);
+        EXPECT_FALSE(find<MainCategoryFinishedView>()) << "not celebrated";
+        EXPECT_TRUE(findLabel(Text::kWaitingToSave));
+        EXPECT_TRUE(findLabel(reason));
+        EXPECT_EQ(HintManager::getRemaining(), 10);
+        EXPECT_EQ(pack().completed, 0);
+        EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
+
+        disk.reset();
+        lock.reset();
+        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && findText("x3"); }));
+        EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
+        EXPECT_EQ(stored("solved"), "1,1,1");
+        EXPECT_EQ(HintManager::getRemaining(), 13);
+        EXPECT_EQ(pack().completed, 1);
+    }
+}
+
+TEST_F(LevelFlowTest, AReaderThatHoldsTheSaveForAMomentDelaysNothing) {
     open();
     findWord("FROG");
     findWord("UP");
     {
-        const ForeignLock lock(dataDir());
+        // Reading, as another program may: the commit has to wait until it is done.
+        sqlite3* reader = nullptr;
+        sqlite3_open((dataDir() + SqliteManager::kFileName).c_str(), &reader);
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM words", nullptr, nullptr, nullptr);
         ASSERT_TRUE(swipeWord(*this, "CAT"));
-        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
+        run(0.8f);
+        sqlite3_close(reader);
     }
-    EXPECT_TRUE(hasLogged("Error in SqliteManager::setWordSolved: database is locked"));
-    EXPECT_FALSE(findText("x3"));
-    EXPECT_EQ(HintManager::getRemaining(), 10);
-    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
-    EXPECT_EQ(pack().completed, 0);
+    ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+    EXPECT_FALSE(findLabel(Text::kWaitingToSave));
+    EXPECT_FALSE(find<Toast>());
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
+    EXPECT_EQ(pack().completed, 1);
+}
 
-    crash();
-    launchBlank();
-    EXPECT_EQ(HintManager::getRemaining(), 10);
-    CommonScene::tutorial_viewed = true;
+TEST_F(LevelFlowTest, ALevelLeftWhileItWaitsForItsSaveIsStoredFromTheStartScreen) {
+    ASSERT_TRUE(launchToStartScreen());
     open();
-    ASSERT_TRUE(solveLevel(*this));
-    ASSERT_TRUE(runUntil([this] { return findText("x3"); }));
-    EXPECT_EQ(HintManager::getRemaining(), 13);
+    findWord("FROG");
+    findWord("UP");
+    DiskTrace disk(dataDir());
+    disk.refuseWrites(ENOSPC);
+    ASSERT_TRUE(swipeWord(*this, "CAT"));
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kWaitingToSave) && findLabel(Text::kNotSavedNoRoom); }));
+    back(); // the notice
+    run(1);
+    back();
+    ASSERT_TRUE(runUntil([this] { return !play(); }));
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
+    run(1.5f);
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 0);
+    disk.allowWrites();
+    run(1.5f);
+    EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
 }
 
 TEST_F(LevelFlowTest, ALaunchPaysTheBonusesThatAKillLeftOwedAndTakesAnEarlierSaveAsPaidUp) {

@@ -69,16 +69,34 @@ TEST_F(StoreTest, EachPackCreditsItsAmountInWhateverOrderTheProductsArrive) {
     }
 }
 
-TEST_F(StoreTest, AFailedPaymentCreditsNothingAndLeavesTheStoreOpen) {
+TEST_F(StoreTest, AFailedPaymentCreditsNothingSaysWhyAndLeavesTheStoreOpen) {
     start();
     openStore();
-    for (const auto payment : {Sandbox::Payment::Fails, Sandbox::Payment::Unavailable}) {
+    const struct {
+        Sandbox::Payment payment;
+        bool soundOn;
+        int reason;
+    } cases[] = {
+        {Sandbox::Payment::Fails, true, Text::kPurchaseFailed},
+        {Sandbox::Payment::Unavailable, true, Text::kStoreUnreachable},
+        {Sandbox::Payment::Fails, false, Text::kPurchaseFailed},
+    };
+    for (const auto& [payment, soundOn, reason] : cases) {
+        SCOPED_TRACE(Language::getLabel(reason) + (soundOn ? "" : ", with the sound off"));
+        SoundManager::setEnabled(soundOn);
         sandbox().setPayment(payment);
         takeSounds();
         tap(row(2));
         settle();
-        EXPECT_THAT(takeSounds(), testing::ElementsAre(sound::kClick, sound::kFail));
+        if (soundOn)
+            EXPECT_THAT(takeSounds(), testing::ElementsAre(sound::kClick, sound::kFail, sound::kAlert));
+        EXPECT_TRUE(find<Toast>());
+        EXPECT_TRUE(findLabel(reason));
         EXPECT_EQ(takeEarnings(), 0);
+        tap(find<Toast>());
+        settle();
+        EXPECT_FALSE(find<Toast>());
+        ASSERT_TRUE(screen()->storeView) << "the store stays open";
     }
     tap(find<DialogCloseButton>());
     settle();
@@ -163,9 +181,12 @@ TEST_F(StoreTest, AStoreThatNeverAnswersLetsThePlayerGoAndIsCreditedOnceWhenItDo
         run(kPaymentPatience + 1);
         EXPECT_FALSE(findImage(kSpinner));
         EXPECT_THAT(takeSounds(), testing::Contains(sound::kFail));
+        EXPECT_TRUE(findLabel(Text::kStoreNoAnswer));
         EXPECT_EQ(takeEarnings(), 0);
         ASSERT_TRUE(screen()->storeView);
         EXPECT_TRUE(findLabel(Text::kConfirmingPurchase));
+        tap(find<Toast>());
+        settle();
 
         if (triesAgain) {
             // Another pack, while the store still owes the answer for the first: no second request goes out.

@@ -18,6 +18,13 @@ void note(const char* step, const char* path) {
         trace->before(step, path);
 }
 
+/// SQLite's code for the refusal of a write, or `SQLITE_OK` while writes go through.
+int databaseRefusal() {
+    const DiskTrace* trace = watching;
+    const int error = trace ? trace->refusal() : 0;
+    return error == 0 ? SQLITE_OK : error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+}
+
 /// The file of the wrapped VFS lives just behind ours.
 struct TracedFile {
     sqlite3_file base;
@@ -33,19 +40,25 @@ sqlite3_file* real(sqlite3_file* file) {
     return traced(file).real();
 }
 
-/// Every call goes on to the wrapped file; only a sync is seen first.
+/// Every call goes on to the wrapped file; only a sync is seen first, and a write or a sync may be refused.
 const sqlite3_io_methods kMethods{
     .iVersion = 3,
     .xClose = [](sqlite3_file* file) { return real(file)->pMethods->xClose(real(file)); },
     .xRead = [](sqlite3_file* file, void* bytes, int count,
                 sqlite3_int64 offset) { return real(file)->pMethods->xRead(real(file), bytes, count, offset); },
-    .xWrite = [](sqlite3_file* file, const void* bytes, int count,
-                 sqlite3_int64 offset) { return real(file)->pMethods->xWrite(real(file), bytes, count, offset); },
+    .xWrite =
+        [](sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+            if (const int refusal = databaseRefusal(); refusal != SQLITE_OK)
+                return refusal;
+            return real(file)->pMethods->xWrite(real(file), bytes, count, offset);
+        },
     .xTruncate = [](sqlite3_file* file,
                     sqlite3_int64 size) { return real(file)->pMethods->xTruncate(real(file), size); },
     .xSync =
         [](sqlite3_file* file, int flags) {
             note("sync", traced(file).path);
+            if (const int refusal = databaseRefusal(); refusal != SQLITE_OK)
+                return refusal == SQLITE_FULL ? SQLITE_FULL : SQLITE_IOERR_FSYNC;
             return real(file)->pMethods->xSync(real(file), flags);
         },
     .xFileSize = [](sqlite3_file* file,
@@ -151,11 +164,19 @@ void DiskTrace::copyBefore(std::size_t index, std::string disk) {
 
 int DiskTrace::sync(int descriptor, const std::string& path) const {
     before("sync", path);
+    if (refusal_ != 0) {
+        errno = refusal_;
+        return -1;
+    }
     return DiskSteps::sync(descriptor, path);
 }
 
 int DiskTrace::rename(const std::string& from, const std::string& to) const {
     before("rename", from);
+    if (refusal_ != 0) {
+        errno = refusal_;
+        return -1;
+    }
     return DiskSteps::rename(from, to);
 }
 

@@ -2,13 +2,15 @@
 
 #include "engine/storage/DiskSteps.h"
 
+#include <atomic>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 /// Sees each step by which a save reaches the disk: the syncs and renames of the game's own files, and the syncs and
 /// unlinks of the database, through a SQLite VFS that wraps the default one. It can also take a copy of the data
 /// folder just before one of them, which is what the disk holds when the game is killed at that instant.
-/// One at a time; it watches from its making to its end.
+/// It can make every save fail, as on a full disk. One at a time; it watches from its making to its end.
 class DiskTrace : public engine::DiskSteps {
 public:
     explicit DiskTrace(std::string dataDir);
@@ -24,6 +26,13 @@ public:
     /// Whether that copy has been taken.
     bool hasCopied() const { return copied_; }
 
+    /// From now on each save fails with `error` until `allowWrites`: the game's own files at their sync and rename,
+    /// the database at each write and sync, as `SQLITE_FULL` for `ENOSPC` and as an I/O error for any other.
+    void refuseWrites(int error = ENOSPC) { refusal_ = error; }
+    void allowWrites() { refusal_ = 0; }
+    /// The `errno` of the refusal, 0 while writes go through.
+    int refusal() const { return refusal_; }
+
     int sync(int descriptor, const std::string& path) const override;
     int rename(const std::string& from, const std::string& to) const override;
 
@@ -36,4 +45,5 @@ private:
     std::size_t copyAt_ = static_cast<std::size_t>(-1);
     std::string disk_;
     mutable bool copied_ = false;
+    std::atomic<int> refusal_ = 0;
 };

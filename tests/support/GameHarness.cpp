@@ -7,6 +7,7 @@
 #include "core/Notices.h"
 #include "core/PackBonus.h"
 #include "core/PreloadManager.h"
+#include "core/SaveRetry.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "engine/input/Input.h"
@@ -47,6 +48,7 @@ void forgetLastRun() {
     PreloadManager::days_in_a_row = 0;
     PreloadManager::open_reward_flag = false;
     Notices::forgetLastRun();
+    SaveRetry::forgetLastRun();
 }
 
 } // namespace

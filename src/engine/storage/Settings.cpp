@@ -89,6 +89,7 @@ struct Settings::State {
     std::mutex mutex;
     Values values;
     bool saved = true; ///< false after a write has failed
+    int failure = 0;   ///< its `errno`, while `saved` is false
 
     template <class T>
     T get(const std::string& key, const T& fallback) {
@@ -114,9 +115,12 @@ struct Settings::State {
     void save() {
         if (!mayWrite)
             return;
+        errno = 0;
         const bool savedBefore = std::exchange(saved, replaceFile(path, serialise(values)));
+        // A write that fails without a reason of the system's still failed.
+        failure = saved ? 0 : errno != 0 ? errno : EIO;
         if (savedBefore && !saved)
-            logError("can't save %s: %s", path.c_str(), std::strerror(errno));
+            logError("can't save %s: %s", path.c_str(), std::strerror(failure));
     }
 };
 
@@ -172,10 +176,16 @@ void Settings::set(const Changes& changes) {
     state_->set(changes);
 }
 
-void Settings::flush() {
+bool Settings::flush() {
     const std::lock_guard lock(state_->mutex);
     if (!state_->saved)
         state_->save();
+    return state_->saved;
+}
+
+int Settings::failure() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->saved ? 0 : state_->failure;
 }
 
 } // namespace engine

@@ -37,8 +37,12 @@ public:
     /// or not at all.
     void set(const Changes& changes);
 
-    /// Tries again to save the changes after a write has failed. Every other change is on the disk already.
-    void flush();
+    /// Tries again to save the changes after a write has failed. Every other change is on the disk already. True when
+    /// every change is on the disk.
+    bool flush();
+    /// The `errno` of the save that failed last, while the changes since are not all on the disk; 0 when they are.
+    /// The values read meanwhile are the changed ones, which the next save or `flush` tries to store again.
+    int failure() const;
 
 private:
     struct State;

@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/Notices.h"
 #include "core/PressFeedback.h"
+#include "core/SaveRetry.h"
 #include "core/SoundManager.h"
 #include "core/UIHelper.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,7 @@ constexpr int kToastZ = 500;
 
 constexpr float kAdoptionInterval = 0.1f;
 constexpr float kNoticeInterval = 0.1f;
+constexpr float kSaveRetryInterval = 1;
 constexpr int kCloseIconFrames = 20;
 constexpr const char* kMenuSheet = "settings.plist";
 
@@ -59,7 +61,11 @@ void CommonScene::onEnter() {
     notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
     notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
     startTimer("unattended waits", kAdoptionInterval, [this] { adoptUnattendedWaits(); });
-    startTimer("notices", kNoticeInterval, [this] { showNextNotice(); });
+    startTimer("saves", kSaveRetryInterval, [] { SaveRetry::retry(); });
+    startTimer("notices", kNoticeInterval, [this] {
+        SaveRetry::tellFailures(kNoticeInterval);
+        showNextNotice();
+    });
 }
 
 void CommonScene::onExit() {

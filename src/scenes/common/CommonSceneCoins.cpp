@@ -33,6 +33,15 @@ constexpr float kVideoCheckInterval = 0.25f;
 constexpr int kSecondsBetweenVideos = 60;
 constexpr float kStoreClosingTime = 0.7f;
 
+/// In the player's language. The store's own words may be in any, and the reasons that the game gives are its own.
+int failedPurchaseText(const std::string& reason) {
+    if (reason == IAP_Node::kNotSent)
+        return Text::kStoreUnreachable;
+    if (reason == IAP_Node::kNoAnswer)
+        return Text::kStoreNoAnswer;
+    return Text::kPurchaseFailed;
+}
+
 /// By the id, since the store reports its products in any order, and others besides the coin packs.
 int productCoinCredit(const std::string& productId) {
     const CoinPack* pack = findCoinPack(productId);
@@ -129,8 +138,16 @@ void CommonScene::onIapCallback(Node* sender) {
     const auto* purchase = static_cast<IAP_Node*>(sender);
     if (purchase->state == PaymentState::Failed) {
         // A wait that the player left ends on whatever screen is up, which has nothing to do with it.
-        if (purchase->watched)
+        if (purchase->watched) {
             SoundManager::sfx(sound::kFail);
+            const int reason = failedPurchaseText(purchase->message);
+            // The toast's backdrop is a picture of the screen, which must not show the wait as going on.
+            sender->removeFromParent();
+            if (storeView)
+                storeView->showAwaitedPurchase();
+            showToast(Language::getLabel(reason));
+            return;
+        }
     } else if (purchase->state == PaymentState::Succeeded) {
         payCoins(productCoinCredit(purchase->productId));
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {

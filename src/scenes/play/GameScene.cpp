@@ -46,7 +46,8 @@ void GameScene::onRemoved() {
 
 void GameScene::setPhase(Phase next) {
     phase = next;
-    input().setEnabled(isPlaying());
+    // A level that waits for its save may be left, and the notice of why it waits dismissed.
+    input().setEnabled(isPlaying() || phase == Phase::AwaitingSave);
     topPanel->setEnabled(isPlaying());
     footer->setEnabled(isPlaying());
     menuBtn->setEnabled(isPlaying());
@@ -61,7 +62,8 @@ void GameScene::resumePlay() {
 
 void GameScene::onBackPressed() {
     // The pack's celebration takes input, and the key leaves from there too.
-    if (!navigateOverlayBack() && (isPlaying() || (phase == Phase::Finished && packFinishedView)))
+    if (!navigateOverlayBack() &&
+        (isPlaying() || phase == Phase::AwaitingSave || (phase == Phase::Finished && packFinishedView)))
         backToPreviousScene();
 }
 
@@ -78,6 +80,8 @@ void GameScene::backToPreviousScene() {
     setPhase(Phase::Leaving);
     stopActions();
     stopTimer(kStarTimer);
+    // What could not be stored stays owed, and is tried again from the next screen.
+    stopTimer(kSaveTimer);
 
     menuBtn->setCascadeOpacity(true);
     slideUIOut(false);

@@ -59,6 +59,8 @@ public:
     void onRevealWordAndLocClick(engine::Widget* sender, engine::TouchPhase touch);
     /// A location that the word has already is never taken away. Returns whether the hint was stored.
     bool persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const;
+    /// The word's hints, and the level's next word to hint, in one commit.
+    static bool persistHint(int wordId, int hintCount, bool locHint, unsigned nextWord);
 
     /// Tells the start screen to build itself anew.
     static inline bool changedLanguage = false;
@@ -83,7 +85,8 @@ protected:
 
 private:
     /// Overlays switch the engine's input on and off as well, so the screen keeps its own account of what it allows.
-    enum class Phase { Arriving, Playing, MovingWord, Finished, Leaving };
+    /// `AwaitingSave`: the level is finished, but not yet stored; the back key may leave.
+    enum class Phase { Arriving, Playing, MovingWord, Finished, AwaitingSave, Leaving };
     /// What follows a found word.
     enum class NextView { LevelFinished, PackFinished, LevelReplayed, LastLevelReplayed, GameFinished, Nothing };
     enum class HintVerdict { Allowed = 0, NoWordTraceable = 2, NothingToReveal = 3 };
@@ -91,6 +94,7 @@ private:
 
     static constexpr float kBackBtnScale = 0.5f;
     static constexpr const char* kStarTimer = "stars";
+    static constexpr const char* kSaveTimer = "save";
 
     // GameScene.cpp
     /// Input and the screen's buttons are on in `Playing` alone. It doesn't switch the board on; `resumePlay` does.
@@ -147,7 +151,11 @@ private:
     void onSubCategoryFinished();
     /// The level's last word, and the level with it unless the id is 0, in one transaction. True when they are on the
     /// disk.
-    bool storeLastWord(int solvedLevelId);
+    static bool storeLastWord(int wordId, int solvedLevelId);
+    /// The finished level is on the disk: it counts for its pack, and a finished pack pays its bonus.
+    void countFinishedLevel();
+    /// Holds the celebration back, and tries the save again on later frames until it is stored.
+    void awaitLevelSave();
     void showNextView();
     void startSubCatFinishedAnimm(bool replay);
     void startPackFinishedAnim(bool lastPack);
@@ -179,6 +187,10 @@ private:
     bool deliverSingleHint();
     bool deliverMultipleHints(HintType type);
     bool deliverWordAndLocHints();
+    /// Stores what the hint for the word at `nextHintWordIndex` will reveal, before it is shown. Tries again on later
+    /// frames while another program holds the database, for a short while, then calls `done` with the outcome.
+    void storeHint(HintType type, int triesLeft, std::function<void(bool)> done);
+    void deliverHint(HintType type);
     void updateAfterGivingHint(HintType type);
     LetterButton* createLetterButtonForWordBox(unsigned word, unsigned letter) const;
     LetterButton* placeHintTile(unsigned word, unsigned letter) const;
@@ -204,6 +216,8 @@ private:
     int pendingWordSteps = 0;
     /// The level that is being celebrated has none after it.
     bool outOfLevels = false;
+    /// The level is finished, but could not be stored yet.
+    bool levelOwed = false;
     engine::Weak<MainCategoryFinishedView> packFinishedView;
     float gridTopMargin = 0;
     /// Goes round the words, so that hints spread over them.

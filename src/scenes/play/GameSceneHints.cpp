@@ -8,6 +8,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/PressFeedback.h"
+#include "core/SaveRetry.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/SqliteTransaction.h"
@@ -24,6 +25,9 @@ using namespace engine;
 namespace {
 
 constexpr float kHintPause = 0.5f;
+/// While another program holds the database: a hint's store is tried on these later frames, within the pause.
+constexpr float kHintRetryInterval = 0.05f;
+constexpr int kHintTries = 8;
 /// Between two letters or badges that pop in.
 constexpr float kStagger = 0.1f;
 /// Within the word boxes: over the slots.
@@ -72,6 +76,45 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
         if (isPlaying())
             input().setEnabled(true);
     }));
+    // A tutorial's hints are free, and stored when it closes.
+    if (tutorial) {
+        deliverHint(type);
+        return;
+    }
+    // Stored before it is shown: a hint that can't be stored is neither given nor paid for.
+    if (!findHintTarget(type))
+        return;
+    SaveRetry::beginTries();
+    storeHint(type, kHintTries, [this, type](bool stored) {
+        SaveRetry::endTries();
+        if (stored)
+            deliverHint(type);
+        else
+            SaveRetry::tellDatabaseFailure();
+    });
+}
+
+void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)> done) {
+    const Word& word = wordAt(nextHintWordIndex);
+    const int count = type == HintType::SingleLetter ? word.hintCount + 1 : lengthOf(word);
+    const bool located = type == HintType::WordAndLocation || word.locHint;
+    if (persistHint(word.id, count, located, wrapped(static_cast<int>(nextHintWordIndex) + 1))) {
+        done(true);
+        return;
+    }
+    if (--triesLeft <= 0 || !SaveRetry::isHeldByAnother()) {
+        done(false);
+        return;
+    }
+    run(after(kHintRetryInterval, [this, type, triesLeft, done = std::move(done)]() mutable {
+        if (isPlaying())
+            storeHint(type, triesLeft, std::move(done));
+        else
+            SaveRetry::endTries();
+    }));
+}
+
+void GameScene::deliverHint(HintType type) {
     const bool delivered = type == HintType::SingleLetter ? deliverSingleHint()
                            : type == HintType::WholeWord  ? deliverMultipleHints(type)
                                                           : deliverWordAndLocHints();
@@ -175,13 +218,10 @@ bool GameScene::deliverWordAndLocHints() {
 void GameScene::updateAfterGivingHint(HintType type) {
     if (tutorial)
         return;
-    const unsigned word = nextHintWordIndex;
-    nextHintWordIndex = wrapped(static_cast<int>(word) + 1);
+    nextHintWordIndex = wrapped(static_cast<int>(nextHintWordIndex) + 1);
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
-    // Stored first: should the game end in between, the player has the hint and hasn't paid, not the other way round.
-    // A hint that could not be stored is not paid for either.
-    if (persistHintCountForWordsAndNextHintIndex(word, type == HintType::WordAndLocation))
-        HintManager::add(-priceOf(type));
+    // Stored already: should the game end now, the player has the hint and hasn't paid, not the other way round.
+    HintManager::add(-priceOf(type));
     topPanel->coinView->updateView();
 }
 
@@ -189,10 +229,14 @@ bool GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool loc
     if (word >= GameData::wordsToFind.size())
         return false;
     const Word& hinted = wordAt(word);
+    return persistHint(hinted.id, hinted.hintCount, locHint || hinted.locHint, nextHintWordIndex);
+}
+
+bool GameScene::persistHint(int wordId, int hintCount, bool locHint, unsigned nextWord) {
     // One commit for both: the word's hints and where the next goes belong together.
     SqliteTransaction changes;
-    return SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, locHint || hinted.locHint) &&
-           SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextHintWordIndex) &&
+    return SqliteManager::persistHintCountForWord(wordId, hintCount, locHint) &&
+           SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextWord) &&
            changes.commit(); // which logs a failure
 }
 

@@ -1,10 +1,12 @@
 #include "scenes/play/GameScene.h"
 
+#include "board/CategoryDisplay.h"
 #include "board/Grid.h"
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
 #include "core/Language.h"
 #include "core/PackBonus.h"
+#include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
 #include "engine/input/Input.h"
@@ -24,6 +26,8 @@ namespace {
 constexpr int kMenuBtnZ = 71;
 constexpr int kPackFinishedZ = 20;
 constexpr float kFlagFlightTime = 0.5f;
+/// A frame and a bit: a save that waits is tried again this often, each try a short one.
+constexpr float kSaveRetryInterval = 0.02f;
 
 /// The later the pack, the more of its levels start with one.
 bool isInterstitialDue(int viewOrder, int level) {
@@ -89,17 +93,45 @@ void GameScene::onSubCategoryFinished() {
     else
         nextView = NextView::LevelFinished;
 
-    // The last word and the level in one commit. A write that failed leaves the level unsolved here as on the disk,
-    // and pays nothing.
+    // The last word and the level in one commit. One that fails is kept and tried again, and until it is stored the
+    // level is not counted, paid or celebrated as done.
     packBonusPaid = 0;
-    if (!storeLastWord(replay ? 0 : level.id) || replay)
+    const int wordId = GameData::wordsToFind[GameData::lastFoundWordIndex].id;
+    const int levelId = replay ? 0 : level.id;
+    levelOwed = !SaveRetry::store([wordId, levelId] { return storeLastWord(wordId, levelId); });
+    if (!levelOwed)
+        countFinishedLevel();
+}
+
+void GameScene::countFinishedLevel() {
+    if (GameData::solvedSubCategoryBefore)
         return;
-    level.solved = 1;
+    GameData::getSubCategoryItem()->solved = 1;
+    MainCategoryItem& pack = *GameData::getMainCategoryItem();
     ++pack.completed;
     // The commit made the bonus owed, and this pays it in one save of the settings: a kill in between leaves it owed
     // to the next launch. A replay paid it the first time. The counter shows it when the celebration opens.
     if (nextView == NextView::PackFinished)
         packBonusPaid = PackBonus::pay(pack.id);
+}
+
+void GameScene::awaitLevelSave() {
+    setPhase(Phase::AwaitingSave);
+    // The bar went ahead with the last word; it goes back until the level is stored.
+    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
+    progressState()->setProgress(topPanel, pack.total, pack.completed, false);
+    categoryDisplay->setTextAnimated(Language::getLabel(Text::kWaitingToSave));
+    startTimer(kSaveTimer, kSaveRetryInterval, [this] {
+        if (!SaveRetry::retry())
+            return;
+        stopTimer(kSaveTimer);
+        levelOwed = false;
+        setPhase(Phase::Finished);
+        countFinishedLevel();
+        const MainCategoryItem& stored = *GameData::getMainCategoryItem();
+        progressState()->setProgress(topPanel, stored.total, stored.completed, true);
+        showNextView();
+    });
 }
 
 void GameScene::showNextView() {

@@ -7,6 +7,7 @@
 #include "board/WordBoxes.h"
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
+#include "core/SaveRetry.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/SqliteTransaction.h"
@@ -209,22 +210,31 @@ void GameScene::onWordSolved() {
     if (GameData::isSubCategoryCompletelySolved(grid)) {
         onSubCategoryFinished(); // stores the word with the level
     } else {
-        SqliteManager::setWordSolved(lastFoundWord().id);
+        // A word that could not be stored is kept, and stored with a later change or on a timer.
+        SaveRetry::store([id = lastFoundWord().id] { return SqliteManager::setWordSolved(id); });
         run(after(kPauseAfterLanding, [this] { finishWordStep(); }));
     }
 }
 
-bool GameScene::storeLastWord(int solvedLevelId) {
+bool GameScene::storeLastWord(int wordId, int solvedLevelId) {
     SqliteTransaction changes;
-    return SqliteManager::setWordSolved(lastFoundWord().id) &&
-           (solvedLevelId == 0 || SqliteManager::updateSolved(solvedLevelId)) && changes.commit();
+    return SqliteManager::setWordSolved(wordId) && (solvedLevelId == 0 || SqliteManager::updateSolved(solvedLevelId)) &&
+           changes.commit();
 }
 
 void GameScene::clearStars() {
     stopTimer(kStarTimer);
     stopUpdates();
     emitter.clearParticles();
-    showNextView();
+    // The save was tried again while the stars flew.
+    if (levelOwed && SaveRetry::retry()) {
+        levelOwed = false;
+        countFinishedLevel();
+    }
+    if (levelOwed)
+        awaitLevelSave();
+    else
+        showNextView();
 }
 
 void GameScene::collapseBoard() {

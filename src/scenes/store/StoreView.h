@@ -19,6 +19,8 @@ public:
     void onReceiveSKUJson(const char* json);
     /// While an earlier payment is still unanswered, this shows the wait for that one instead.
     void buy(const std::string& productId);
+    /// Marks the pack whose purchase the store has yet to confirm, and no other.
+    void showAwaitedPurchase();
 
 protected:
     void onEnter() override;
@@ -28,8 +30,6 @@ protected:
 
 private:
     void buildUI();
-    /// Marks the pack whose purchase the store has yet to confirm.
-    void showAwaitedPurchase();
 
     engine::Weak<LoadingView> loadingView;
     engine::Weak<IAP_Node> purchase;

@@ -1,0 +1,110 @@
+#include "core/SaveRetry.h"
+
+#include "core/Notices.h"
+#include "core/Text.h"
+#include "engine/storage/Settings.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+using namespace engine;
+
+namespace {
+
+bool isBusy(int code) {
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+/// Once for each run of failures: a label is posted again only after the writes worked in between, or for another
+/// reason.
+void tell(int label, int& told) {
+    if (label == told)
+        return;
+    told = label;
+    Notices::post(label);
+}
+
+} // namespace
+
+bool SaveRetry::store(std::function<bool()> write) {
+    owed.push_back(std::move(write));
+    return retry();
+}
+
+bool SaveRetry::retry() {
+    // In their order: should one fail, those after it wait for it, as they would fail the same way.
+    while (!owed.empty() && owed.front()())
+        owed.pop_front();
+    const bool settingsSaved = settings().flush();
+    return owed.empty() && settingsSaved;
+}
+
+bool SaveRetry::isHeldByAnother() {
+    return isBusy(latest);
+}
+
+void SaveRetry::tellFailures(float seconds) {
+    const int now = latest;
+    const int fresh = untold.exchange(SQLITE_OK);
+    busySeconds = isBusy(now) ? busySeconds + seconds : 0;
+    // A failure of the run that has been told is not told again, though the writes work again by now.
+    if (fresh != SQLITE_OK)
+        tell(labelForDatabase(fresh), toldDatabase);
+    else if (isBusy(now) && ((!owes() && tries == 0) || busySeconds >= kPatience)) // not tried again: it has failed
+        tell(labelForDatabase(now), toldDatabase);
+    if (now == SQLITE_OK)
+        toldDatabase = 0;
+
+    if (const int error = settings().failure(); error == 0)
+        toldSettings = 0;
+    else
+        tell(labelForFile(error), toldSettings);
+}
+
+void SaveRetry::tellDatabaseFailure() {
+    untold.exchange(SQLITE_OK);
+    if (const int now = latest; now != SQLITE_OK)
+        tell(labelForDatabase(now), toldDatabase);
+}
+
+void SaveRetry::noteDatabaseWrite(int code) {
+    latest = code;
+    if (code != SQLITE_OK && !isBusy(code))
+        untold = code;
+}
+
+void SaveRetry::forgetLastRun() {
+    owed.clear();
+    tries = 0;
+    latest = SQLITE_OK;
+    untold = SQLITE_OK;
+    busySeconds = 0;
+    toldDatabase = 0;
+    toldSettings = 0;
+}
+
+int SaveRetry::labelForDatabase(int code) {
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return Text::kNotSavedNoRoom;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Text::kNotSavedInUse;
+    default:
+        return Text::kNotSavedUnwritable;
+    }
+}
+
+int SaveRetry::labelForFile(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return Text::kNotSavedNoRoom;
+    case EBUSY:
+    case ETXTBSY:
+        return Text::kNotSavedInUse;
+    default:
+        return Text::kNotSavedUnwritable;
+    }
+}

@@ -1,0 +1,98 @@
+#include "core/Notices.h"
+#include "core/SaveRetry.h"
+#include "core/Text.h"
+#include "engine/storage/Settings.h"
+#include "support/Fixtures.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class SavesTest : public EngineTest {
+protected:
+    SavesTest() {
+        Notices::forgetLastRun();
+        SaveRetry::forgetLastRun();
+    }
+    ~SavesTest() override {
+        Notices::forgetLastRun();
+        SaveRetry::forgetLastRun();
+    }
+
+    /// The labels of the notices that a check posts, `seconds` after the one before.
+    static std::vector<int> told(float seconds = 0.1f) {
+        SaveRetry::tellFailures(seconds);
+        std::vector<int> labels;
+        while (const std::optional<Notices::Notice> notice = Notices::take())
+            labels.push_back(notice->label);
+        return labels;
+    }
+};
+
+TEST_F(SavesTest, ARunOfFailuresIsToldOnceByItsReasonAndABusyDatabaseOnlyAfterAMoment) {
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedNoRoom));
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    EXPECT_THAT(told(), IsEmpty()) << "the same run";
+    // Its last failure and then a write that works, between two checks.
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    SaveRetry::noteDatabaseWrite(SQLITE_OK);
+    EXPECT_THAT(told(), IsEmpty());
+
+    // While a change is owed, and tried again.
+    EXPECT_FALSE(SaveRetry::store([] {
+        SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+        return false;
+    }));
+    EXPECT_THAT(told(SaveRetry::kPatience / 2), IsEmpty()) << "a reader's moment";
+    SaveRetry::noteDatabaseWrite(SQLITE_OK);
+    EXPECT_THAT(told(SaveRetry::kPatience), IsEmpty());
+    SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+    EXPECT_THAT(told(SaveRetry::kPatience / 2), IsEmpty());
+    EXPECT_THAT(told(SaveRetry::kPatience / 2), ElementsAre(Text::kNotSavedInUse));
+    SaveRetry::forgetLastRun();
+    SaveRetry::noteDatabaseWrite(SQLITE_BUSY);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedInUse)) << "a write that is not tried again";
+
+    SaveRetry::noteDatabaseWrite(SQLITE_IOERR_WRITE);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable)) << "another reason";
+}
+
+TEST_F(SavesTest, AChangeThatFailsIsKeptAndTriedAgainInItsOrder) {
+    std::vector<int> stored;
+    bool disk = false;
+    const auto change = [&](int id) {
+        return [&, id] {
+            if (disk)
+                stored.push_back(id);
+            return disk;
+        };
+    };
+    EXPECT_FALSE(SaveRetry::store(change(1)));
+    EXPECT_FALSE(SaveRetry::store(change(2)));
+    EXPECT_FALSE(SaveRetry::retry());
+    EXPECT_TRUE(SaveRetry::owes());
+    disk = true;
+    EXPECT_TRUE(SaveRetry::store(change(3)));
+    EXPECT_THAT(stored, ElementsAre(1, 2, 3));
+    EXPECT_FALSE(SaveRetry::owes());
+}
+
+TEST_F(SavesTest, TheSettingsAreToldOfAndSavedByTheNextTry) {
+    std::filesystem::remove_all(dataDir());
+    settings().setInt("coins", 5);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable));
+    EXPECT_FALSE(SaveRetry::retry());
+    EXPECT_THAT(told(), IsEmpty());
+
+    std::filesystem::create_directory(dataDir());
+    EXPECT_TRUE(SaveRetry::retry());
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 5);
+}
+
+} // namespace
