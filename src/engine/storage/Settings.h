@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,7 +15,8 @@ class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
 
-    /// A file that can't be understood is set aside under another name.
+    /// A file that can't be read whole is kept aside under another name, and replaced by the values that could be
+    /// read: a value that is not an integer, a truth value or a text, or the rest of a file that breaks off.
     explicit Settings(const std::string& folder);
     ~Settings();
 
@@ -35,6 +37,13 @@ public:
 
     /// Tries again to save the changes after a write has failed. Every other change is on the disk already.
     void flush();
+
+    using Rule = std::function<bool(const std::string& key, const Value& value)>;
+    /// Forgets each value that `isReadable` refuses, as one that could not be read: the file is kept aside as it
+    /// was, and replaced by the values that are left. Returns the keys forgotten.
+    std::vector<std::string> keepOnly(const Rule& isReadable);
+    /// Where the file was kept aside in this run, because something in it could not be read; empty when it wasn't.
+    std::string keptAs() const;
 
 private:
     struct State;
