@@ -18,6 +18,12 @@ inline constexpr int kStoreUnavailable = 36;
 inline constexpr int kPageNotOpened = 94;
 inline constexpr int kMailNotOpened = 95;
 
+// Saves that could not be read at launch
+inline constexpr int kSaveMadeAnew = 96;
+inline constexpr int kSaveMadeAnewKeeping = 97; ///< "%" stands for the solved levels, the found words, the hints
+inline constexpr int kDamagedSaveKeptAs = 98;   ///< "%" stands for the file's name
+inline constexpr int kSettingsUnreadable = 99;
+
 // Hint buttons
 inline constexpr int kHintWordAndPlace = 2;
 inline constexpr int kHintWholeWord = 3;
