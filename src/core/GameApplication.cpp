@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/ConfigManager.h"
 #include "core/SavedValues.h"
+#include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Stage.h"
@@ -47,6 +48,15 @@ void openResources() {
     setDefaultFont("fonts/Montserrat-Medium.ttf");
 }
 
+/// A game that could store nothing would lose every step that the player makes, without a word. What can be told at
+/// once is told here; a save that another program holds is waited for by the loading chain, which checks again.
+void checkSave() {
+    if (const std::string complaint = SqliteManager::checkWritable();
+        !complaint.empty() && complaint != SqliteManager::kHeldElsewhere)
+        throw FatalError("can't save the game in " + files().writablePath() + SqliteManager::kFileName + ": " +
+                         complaint);
+}
+
 void showIcon() {
     const std::optional<std::string> bytes = files().read(kIcon);
     if (const std::optional<Image> icon = bytes ? Image::decode(*bytes) : std::nullopt)
@@ -67,9 +77,9 @@ bool GameApplication::onLaunch() {
         stage().openView("Quillora");
     fitToScreen();
     openResources();
-    // Before anything is written over a value that could not be read. Whether the save can be written, the loading
-    // chain finds out, as it may have to wait for another program.
+    // Before anything is written over a value that could not be read.
     SavedValues::check();
+    checkSave();
     showIcon();
     stage().setFrameInterval(1.f / 60);
     stage().run(PreloadScene::createScene());

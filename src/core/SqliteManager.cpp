@@ -29,7 +29,6 @@ namespace {
 constexpr int kCurrentVersion = 1;
 /// How long a launch waits for another program to let go of the save, in milliseconds.
 constexpr int kLaunchWaitMillis = 2000;
-constexpr const char* kBusy = "another program is using it";
 /// Beside the save, the new one that takes the place of a damaged file.
 constexpr const char* kRebuiltSuffix = ".rebuilt";
 /// A file that lacks one of these is not a save of this game.
@@ -38,6 +37,19 @@ constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "di
                                               "config_rate",  "config_mute", "config_locale"};
 
 thread_local int waitMillis = 0;
+
+/// The last failure on the connection, in the player's terms where it is for want of room. SQLite calls only a full
+/// disk so; a file that may grow no further, or a quota, is a write that failed.
+std::string reasonOf(sqlite3* database) {
+    switch (sqlite3_extended_errcode(database)) {
+    case SQLITE_FULL:
+        return "there is no room for it on the disk";
+    case SQLITE_IOERR_WRITE:
+        return "the disk refuses to write it; is it full?";
+    default:
+        return sqlite3_errmsg(database);
+    }
+}
 
 std::string databasePath() {
     return files().writablePath() + SqliteManager::kFileName;
@@ -70,7 +82,7 @@ Inspection failed(const Query& query) {
         return finding(Found::Damaged);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return refusing(kBusy);
+        return refusing(SqliteManager::kHeldElsewhere);
     default:
         return refusing(query.error());
     }
@@ -252,9 +264,12 @@ std::string SqliteManager::checkWritable() {
     switch (probe.errorCode()) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return kBusy;
+        return kHeldElsewhere;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return {}; // for `init` to make anew
     default:
-        return probe.error();
+        return reasonOf(_db);
     }
 }
 
@@ -337,7 +352,7 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
             sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
             carryOver(old.get(), salvage);
             if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-                reason = sqlite3_errmsg(_db);
+                reason = reasonOf(_db);
         }
         _held = false;
         close();
@@ -376,7 +391,7 @@ std::string SqliteManager::runScript(const std::string& path) {
 
     Query transaction("BEGIN"); // closing the connection rolls back what was not committed
     if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
-        return fail(transaction.error());
+        return fail(reasonOf(_db));
     logDebug("sql file %s written successfully", path.c_str());
     return {};
 }

@@ -39,8 +39,11 @@ public:
         LaunchWait& operator=(const LaunchWait&) = delete;
     };
 
+    /// The reason that a launch gives when another program holds the save past its wait.
+    static constexpr const char* kHeldElsewhere = "another program is using it";
     /// Opens the database, making the file if there is none, and begins a change that it takes back. Returns the reason
-    /// when the file can't be made or written, and nothing when it can.
+    /// when the file can't be made or written, and nothing when it can or when it is damaged (which `init` mends).
+    /// Waits for another program only under a `LaunchWait`.
     static std::string checkWritable();
     /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
     /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first
