@@ -136,6 +136,43 @@ private:
     Statement statement_;
 };
 
+/// Where a file of SQLite describes itself: among others its page size and its number of pages.
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kPageSizeAt = 16; ///< two bytes, high first; 1 stands for `kLargestPage`
+constexpr std::size_t kLargestPage = 65536;
+constexpr std::size_t kPageCountAt = 28; ///< four bytes, high first
+
+/// The damaged file, to be read. When not even its header reads, a copy in memory with the header of a new save of
+/// the same content in its place, which finds the pages that are still whole.
+Connection openDamaged(const std::string& path, const std::string& header) {
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    Connection old(reader);
+    sqlite3_busy_timeout(old.get(), waitMillis);
+    if (sqlite3_exec(old.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_NOTADB ||
+        header.size() != kHeaderSize)
+        return old;
+
+    std::string bytes = readFile(path).value_or("");
+    if (bytes.size() <= kHeaderSize)
+        return old;
+    bytes.replace(0, kHeaderSize, header);
+    const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const std::size_t pageSize = byte(kPageSizeAt) << 8 | byte(kPageSizeAt + 1);
+    const std::size_t pages = bytes.size() / (pageSize == 1 ? kLargestPage : pageSize);
+    for (std::size_t at = 0; at < 4; ++at)
+        bytes[kPageCountAt + at] = static_cast<char>(pages >> (8 * (3 - at)));
+    sqlite3_open(":memory:", &reader);
+    Connection copy(reader);
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!buffer)
+        return old;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    sqlite3_deserialize(copy.get(), "main", buffer, bytes.size(), bytes.size(),
+                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    return copy;
+}
+
 /// The first integer of a one-row table of the damaged file, when it reads.
 std::optional<int> oldSetting(sqlite3* database, const char* sql) {
     const Statement statement = prepare(database, sql);
@@ -340,15 +377,12 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
 
     std::string reason;
     {
-        sqlite3* reader = nullptr;
-        sqlite3_open_v2(save.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
-        const Connection old(reader);
-        sqlite3_busy_timeout(old.get(), waitMillis);
         sqlite3_open(rebuilt.c_str(), &_db);
         sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
         _held = true;
         reason = runScripts(0);
         if (reason.empty()) {
+            const Connection old = openDamaged(save, readFile(rebuilt).value_or("").substr(0, kHeaderSize));
             sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
             carryOver(old.get(), salvage);
             if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)

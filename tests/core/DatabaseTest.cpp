@@ -385,6 +385,21 @@ TEST_F(DatabaseTest, ABadPageInTheMiddleOfASaveCostsOnlyWhatIsOnIt) {
     EXPECT_THROW(sql("PRAGMA integrity_check"), std::runtime_error) << "the damage was real";
 }
 
+TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    ASSERT_TRUE(SqliteManager::setSoundMute(1));
+    shutDown();
+    const std::string damaged = noise(100, 4) + readFile(path())->substr(100);
+    replaceFile(path(), damaged);
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(level(0, 1).solved, 1);
+    EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
+    EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
+}
+
 TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
     std::filesystem::remove(path());
