@@ -31,7 +31,7 @@ constexpr int kCurrentVersion = 1;
 constexpr int kLaunchWaitMillis = 2000;
 /// Beside the save, the new one that takes the place of a damaged file.
 constexpr const char* kRebuiltSuffix = ".rebuilt";
-/// A file that lacks one of these is not a save of this game.
+/// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
                                               "config_rate",  "config_mute", "config_locale"};
