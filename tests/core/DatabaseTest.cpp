@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
+#include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 #include "support/ForeignLock.h"
 
@@ -383,6 +384,43 @@ TEST_F(DatabaseTest, ABadPageInTheMiddleOfASaveCostsOnlyWhatIsOnIt) {
     shutDown();
     std::filesystem::rename(aside, path());
     EXPECT_THROW(sql("PRAGMA integrity_check"), std::runtime_error) << "the damage was real";
+}
+
+TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedFile) {
+    const int solved = level(9, 1).id;
+    SqliteManager::updateSolved(solved);
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 5));
+    const std::string start = diskCopyPath() + ".start";
+    std::filesystem::remove_all(start);
+    std::filesystem::copy(dataDir(), start);
+    replaceFile(start + "/" + SqliteManager::kFileName, damaged);
+
+    std::vector<std::string> steps;
+    for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
+        SCOPED_TRACE(kill ? "killed before " + steps.at(*kill) : "not killed");
+        shutDown();
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::copy(start, dataDir());
+        {
+            DiskTrace trace(dataDir());
+            if (kill)
+                trace.copyBefore(*kill, diskCopyPath());
+            launchBlank();
+            if (!kill)
+                steps = trace.steps();
+        }
+        if (kill)
+            crash(diskCopyPath());
+        launchBlank();
+
+        EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(solved)), 1);
+        EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(path() + ".rebuilt"));
+    }
+    EXPECT_THAT(steps, Contains("rename words.db.rebuilt"));
 }
 
 TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
