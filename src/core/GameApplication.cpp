@@ -3,6 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/ConfigManager.h"
 #include "core/SaveRetry.h"
+#include "core/SavedValues.h"
 #include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
@@ -87,12 +88,13 @@ void openResources() {
     setDefaultFont("fonts/Montserrat-Medium.ttf");
 }
 
-/// A game that could store nothing would lose every step that the player makes, without a word.
+/// A game that could store nothing would lose every step that the player makes, without a word. What can be told at
+/// once is told here; a save that another program holds is waited for by the loading chain, which checks again.
 void checkSave() {
     std::string complaint = SqliteManager::checkPath();
     if (complaint.empty())
         complaint = SqliteManager::checkWritable();
-    if (!complaint.empty())
+    if (!complaint.empty() && complaint != SqliteManager::kHeldElsewhere)
         throw FatalError("can't save the game in " + files().writablePath() + SqliteManager::kFileName + ": " +
                          complaint);
 }
@@ -120,6 +122,8 @@ bool GameApplication::onLaunch() {
         stage().openView("Quillora");
     fitToScreen();
     openResources();
+    // Before anything is written over a value that could not be read.
+    SavedValues::check();
     checkSave();
     showIcon();
     Widget::setDefaultMinimumTouchSide(kFingertip);

@@ -81,7 +81,13 @@ void PreloadManager::loadSoundFile(bool loaded) {
 }
 
 void PreloadManager::loadDb() {
-    runFileTask("database", SqliteManager::init, &PreloadManager::startSaveLifeCycle);
+    runFileTask(
+        "database", [this] { database = SqliteManager::init(); }, &PreloadManager::reportDb);
+}
+
+void PreloadManager::reportDb() {
+    SqliteManager::report(database);
+    startSaveLifeCycle();
 }
 
 void PreloadManager::startSaveLifeCycle() {
@@ -134,7 +140,11 @@ void PreloadManager::loadSheet(const std::string& name, Step next) {
 }
 
 void PreloadManager::runFileTask(const std::string& name, std::function<void()> work, Step next) {
-    tasks().run(Tasks::Queue::File, std::move(work), [=, this] {
+    const auto patiently = [work = std::move(work)] {
+        const SqliteManager::LaunchWait wait;
+        work();
+    };
+    tasks().run(Tasks::Queue::File, patiently, [=, this] {
         completeStep(name);
         (this->*next)();
     });

@@ -2,6 +2,7 @@
 
 #include "core/DailyRewardManager.h"
 #include "core/Observer.h"
+#include "core/SqliteManager.h"
 
 #include <string>
 
@@ -40,6 +41,8 @@ private:
     void loadSounds() { loadSoundFile(false); }
     void loadSoundFile(bool loaded);
     void loadDb();
+    /// Refuses the launch, or tells what was kept of a damaged save.
+    void reportDb();
     void startSaveLifeCycle();
     void checkLanguage();
     void getMainListData();
@@ -61,4 +64,6 @@ private:
     engine::Node* scene;
     DailyRewardManager dailyRewardManager;
     unsigned soundIndex = 0;
+    /// What the database step made of the save.
+    SqliteManager::Launch database;
 };

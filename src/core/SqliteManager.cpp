@@ -1,23 +1,56 @@
 #include "core/SqliteManager.h"
 
 #include "core/ConfigManager.h"
+#include "core/Notices.h"
 #include "core/Query.h"
 #include "core/SaveRetry.h"
 #include "core/StringUtil.h"
+#include "core/Text.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/DiskSteps.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
+#include "engine/system/Owned.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
 
 using namespace engine;
 
 namespace {
 
 constexpr int kCurrentVersion = 1;
+/// How long a launch waits for another program to let go of the save, in milliseconds.
+constexpr int kLaunchWaitMillis = 2000;
+/// Beside the save, the new one that takes the place of a damaged file.
+constexpr const char* kRebuiltSuffix = ".rebuilt";
+/// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
+constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
+                                              "sub_category", "words",       "feedback_text", "labels",
+                                              "config_rate",  "config_mute", "config_locale"};
+
+thread_local int waitMillis = 0;
+
+/// The last failure on the connection, in the player's terms where it is for want of room. SQLite calls only a full
+/// disk so; a file that may grow no further, or a quota, is a write that failed.
+std::string reasonOf(sqlite3* database) {
+    switch (sqlite3_extended_errcode(database)) {
+    case SQLITE_FULL:
+        return "there is no room for it on the disk";
+    case SQLITE_IOERR_WRITE:
+        return "the disk refuses to write it; is it full?";
+    default:
+        return sqlite3_errmsg(database);
+    }
+}
 
 /// SQLite takes no link anywhere in the path, which the folder may be.
 std::string databasePath() {
@@ -26,16 +59,197 @@ std::string databasePath() {
     return (failed ? std::filesystem::path(files().writablePath()) : folder) / SqliteManager::kFileName;
 }
 
+using Connection = Owned<sqlite3, sqlite3_close>;
+using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+/// What lies in the save's place.
+enum class Found { Nothing, Sound, Damaged };
+
+struct Inspection {
+    Found found = Found::Nothing;
+    std::string refusal;
+};
+
+Inspection finding(Found found) {
+    return {found, {}};
+}
+
+Inspection refusing(std::string reason) {
+    return {Found::Nothing, std::move(reason)};
+}
+
+/// A query that could not be read: a damaged file, or one that the player must let the game have.
+Inspection failed(const Query& query) {
+    switch (query.errorCode()) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return finding(Found::Damaged);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return refusing(SqliteManager::kHeldElsewhere);
+    default:
+        return refusing(query.error());
+    }
+}
+
+Inspection inspect() {
+    std::set<std::string> tables;
+    {
+        Query query("SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (query.next())
+            tables.insert(query.text(0));
+        if (query.hasFailed())
+            return failed(query);
+    }
+    if (tables.empty())
+        return finding(Found::Nothing); // new, or a first launch that was cut short and rolled back
+    if (!std::ranges::all_of(kTables, [&tables](const char* table) { return tables.contains(table); }))
+        return finding(Found::Damaged);
+    Query check("PRAGMA quick_check");
+    const bool passes = check.next() && check.text(0) == "ok" && !check.next();
+    if (check.hasFailed())
+        return failed(check);
+    return finding(passes ? Found::Sound : Found::Damaged);
+}
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+/// One row of the damaged file by its id, or none where it can't be read.
+class OldRow {
+public:
+    OldRow(sqlite3* database, const char* sql) : statement_(prepare(database, sql)) {}
+
+    bool find(int id) {
+        if (!statement_)
+            return false;
+        sqlite3_reset(statement_.get());
+        sqlite3_bind_int(statement_.get(), 1, id);
+        return sqlite3_step(statement_.get()) == SQLITE_ROW;
+    }
+    int integer(int column) const { return sqlite3_column_int(statement_.get(), column); }
+    std::string text(int column) const {
+        const unsigned char* bytes = sqlite3_column_text(statement_.get(), column);
+        return bytes ? reinterpret_cast<const char*>(bytes) : "";
+    }
+
+private:
+    Statement statement_;
+};
+
+/// Where a file of SQLite describes itself: among others its page size and its number of pages.
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kPageSizeAt = 16; ///< two bytes, high first; 1 stands for `kLargestPage`
+constexpr std::size_t kLargestPage = 65536;
+constexpr std::size_t kPageCountAt = 28; ///< four bytes, high first
+
+/// The damaged file, to be read. When not even its header reads, a copy in memory with the header of a new save of
+/// the same content in its place, which finds the pages that are still whole.
+Connection openDamaged(const std::string& path, const std::string& header) {
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    Connection old(reader);
+    sqlite3_busy_timeout(old.get(), waitMillis);
+    if (sqlite3_exec(old.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_NOTADB ||
+        header.size() != kHeaderSize)
+        return old;
+
+    std::string bytes = readFile(path).value_or("");
+    if (bytes.size() <= kHeaderSize)
+        return old;
+    bytes.replace(0, kHeaderSize, header);
+    const auto byte = [&header](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const std::size_t pageSize = byte(kPageSizeAt) << 8 | byte(kPageSizeAt + 1);
+    const std::size_t pages = bytes.size() / (pageSize == 1 ? kLargestPage : pageSize);
+    for (std::size_t at = 0; at < 4; ++at)
+        bytes[kPageCountAt + at] = static_cast<char>(pages >> (8 * (3 - at)));
+    sqlite3_open(":memory:", &reader);
+    Connection copy(reader);
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!buffer)
+        return old;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    sqlite3_deserialize(copy.get(), "main", buffer, bytes.size(), bytes.size(),
+                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    return copy;
+}
+
+/// The first integer of a one-row table of the damaged file, when it reads.
+std::optional<int> oldSetting(sqlite3* database, const char* sql) {
+    const Statement statement = prepare(database, sql);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int(statement.get(), 0);
+}
+
+/// Copies into the new save, on the connection that it holds, the progress and the choices that can be read of the
+/// damaged file, row by row, so that a bad page costs only the rows on it. A row counts only where it still names the
+/// same level or word.
+void carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
+    struct Level {
+        int id, pack, number, words;
+    };
+    std::vector<Level> levels;
+    {
+        Query query("SELECT id, main_cat_id, level, (SELECT count(*) FROM words WHERE sub_cat_id = sub_category.id) "
+                    "FROM sub_category");
+        while (query.next())
+            levels.push_back({query.integer(0), query.integer(1), query.integer(2), query.integer(3)});
+    }
+    OldRow oldLevel(old, "SELECT main_cat_id, level, solved, hint_index FROM sub_category WHERE id = ?");
+    for (const Level& level : levels) {
+        if (!oldLevel.find(level.id) || oldLevel.integer(0) != level.pack || oldLevel.integer(1) != level.number)
+            continue;
+        const bool solved = oldLevel.integer(2) != 0;
+        const int hintIndex = std::clamp(oldLevel.integer(3), 0, std::max(level.words - 1, 0));
+        if ((solved || hintIndex != 0) &&
+            Query("UPDATE sub_category SET solved = ?, hint_index = ? WHERE id = ?", solved, hintIndex, level.id).run())
+            salvage.levels += solved;
+    }
+
+    struct Word {
+        int id, level;
+        std::string word;
+    };
+    std::vector<Word> words;
+    {
+        Query query("SELECT id, sub_cat_id, word FROM words");
+        while (query.next())
+            words.push_back({query.integer(0), query.integer(1), query.text(2)});
+    }
+    OldRow oldWord(old, "SELECT sub_cat_id, word, solved, hint_count, loc_hint FROM words WHERE id = ?");
+    for (const Word& word : words) {
+        if (!oldWord.find(word.id) || oldWord.integer(0) != word.level || oldWord.text(1) != word.word)
+            continue;
+        const bool solved = oldWord.integer(2) != 0;
+        const int hints = std::clamp(oldWord.integer(3), 0, StringUtil::getUTFLength(word.word));
+        const bool place = oldWord.integer(4) != 0;
+        if ((solved || hints > 0 || place) &&
+            Query("UPDATE words SET solved = ?, hint_count = ?, loc_hint = ? WHERE id = ?", solved, hints, place,
+                  word.id)
+                .run()) {
+            salvage.words += solved;
+            salvage.hints += hints > 0 || place;
+        }
+    }
+
+    const auto isChoice = [](std::optional<int> value) { return value == 0 || value == 1; };
+    if (const auto rated = oldSetting(old, "SELECT rated FROM config_rate"); isChoice(rated))
+        (void)SqliteManager::setRate(*rated);
+    if (const auto muted = oldSetting(old, "SELECT muted FROM config_mute"); isChoice(muted))
+        (void)SqliteManager::setSoundMute(*muted);
+    if (const auto locale = oldSetting(old, "SELECT locale_id FROM config_locale");
+        locale && Query("SELECT id FROM locale WHERE id = ?", *locale).next())
+        (void)SqliteManager::setSelectedLocale(*locale);
+}
+
 /// Logs the query's failure, if any, by a format that takes SQLite's message.
 void logFailure(const Query& query, const char* format) {
     if (query.hasFailed())
         logError(format, query.error());
-}
-
-/// False for a file that can't be read, which must be left as it is.
-bool hasNoTables() {
-    Query query("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
-    return query.next() && query.integer(0) == 0;
 }
 
 /// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't.
@@ -72,6 +286,7 @@ void SqliteManager::open() {
     // write-ahead log would cost as much per write, but twice as much per read, as each operation opens and closes
     // the file; and the file stays as earlier versions wrote it.
     sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(_db, waitMillis);
 }
 
 void SqliteManager::close() {
@@ -90,6 +305,14 @@ std::string SqliteManager::checkPath() {
     return {};
 }
 
+SqliteManager::LaunchWait::LaunchWait() {
+    waitMillis = kLaunchWaitMillis;
+}
+
+SqliteManager::LaunchWait::~LaunchWait() {
+    waitMillis = 0;
+}
+
 std::string SqliteManager::checkWritable() {
     std::error_code ignored;
     if (std::filesystem::is_directory(databasePath(), ignored))
@@ -102,29 +325,123 @@ std::string SqliteManager::checkWritable() {
     switch (probe.errorCode()) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
+        return kHeldElsewhere;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return {};
+        return {}; // for `init` to make anew
     default:
-        return probe.error();
+        return reasonOf(_db);
     }
 }
 
-void SqliteManager::init() {
+SqliteManager::Launch SqliteManager::init() {
     const int stored = settings().getInt(kVersionKey);
     logDebug("old db version: %d, new db version: %d", stored, kCurrentVersion);
-    for (int version = hasNoTables() ? 0 : std::max(stored, 0); version < kCurrentVersion;) {
-        ++version;
-        if (!executeSqlScriptFromFile("db/db_v_" + std::to_string(version) + ".sql"))
-            return;
-        settings().setInt(kVersionKey, version);
+    Launch launch;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(databasePath(), ignored)) {
+        launch.refusal = "it is a folder";
+        return launch;
     }
+    const Inspection inspection = inspect();
+    if (!inspection.refusal.empty()) {
+        launch.refusal = inspection.refusal;
+        return launch;
+    }
+    if (inspection.found == Found::Damaged) {
+        launch.refusal = rebuild(launch.salvage.emplace());
+        if (!launch.refusal.empty()) {
+            launch.salvage.reset();
+            return launch;
+        }
+    } else if (const int from = inspection.found == Found::Nothing ? 0 : std::max(stored, 0); from < kCurrentVersion) {
+        launch.refusal = runScripts(from);
+        if (!launch.refusal.empty())
+            return launch;
+    }
+    if (stored != kCurrentVersion)
+        settings().setInt(kVersionKey, kCurrentVersion);
+    launch.refusal = checkWritable();
+    return launch;
+}
+
+void SqliteManager::report(const Launch& launch) {
+    if (!launch.refusal.empty())
+        throw FatalError("can't save the game in " + databasePath() + ": " + launch.refusal);
+    if (!launch.salvage)
+        return;
+    const Salvage& salvage = *launch.salvage;
+    if (salvage.levels + salvage.words + salvage.hints > 0)
+        Notices::post(Text::kSaveMadeAnewKeeping,
+                      {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
+    else
+        Notices::post(Text::kSaveMadeAnew);
+    Notices::post(Text::kDamagedSaveKeptAs, {std::filesystem::path(salvage.keptAs).filename().string()});
+}
+
+bool SqliteManager::passesCheck() {
+    return inspect().found == Found::Sound;
+}
+
+std::string SqliteManager::runScripts(int from) {
+    for (int version = from + 1; version <= kCurrentVersion; ++version) {
+        if (std::string reason = runScript("db/db_v_" + std::to_string(version) + ".sql"); !reason.empty())
+            return reason;
+    }
+    return {};
+}
+
+std::string SqliteManager::rebuild(Salvage& salvage) {
+    namespace fs = std::filesystem;
+    const std::string save = databasePath();
+    const std::string rebuilt = save + kRebuiltSuffix;
+    std::error_code ignored;
+    for (const char* beside : {"", "-journal"})
+        fs::remove(rebuilt + beside, ignored); // what a kill left of an earlier try
+
+    std::string reason;
+    {
+        sqlite3_open(rebuilt.c_str(), &_db);
+        sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
+        _held = true;
+        reason = runScripts(0);
+        if (reason.empty()) {
+            const Connection old = openDamaged(save, readFile(rebuilt).value_or("").substr(0, kHeaderSize));
+            sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
+            carryOver(old.get(), salvage);
+            if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                reason = reasonOf(_db);
+        }
+        _held = false;
+        close();
+    }
+    if (!reason.empty()) {
+        fs::remove(rebuilt, ignored);
+        return reason;
+    }
+
+    // The damaged file stays in its place until the new one takes it, in one step, so that a kill before that
+    // leaves it to be found again.
+    const std::optional<std::string> aside = keepAside(save);
+    if (!aside)
+        return std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
+    if (fs::exists(save + "-journal", ignored))
+        diskSteps().rename(save + "-journal", *aside + "-journal"); // it belongs to the damaged file
+    if (diskSteps().rename(rebuilt, save) != 0 || !syncToDisk(fs::path(save).parent_path().string()))
+        return std::strerror(errno);
+    salvage.keptAs = *aside;
+    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside->c_str());
+    return {};
 }
 
 bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
-    const auto fail = [&path](const char* reason) {
-        logError("Error writing sql file %s :%s", path.c_str(), reason);
-        return false;
+    return runScript(path).empty();
+}
+
+std::string SqliteManager::runScript(const std::string& path) {
+    const auto fail = [&path](const std::string& reason) {
+        logError("Error writing sql file %s :%s", path.c_str(), reason.c_str());
+        return reason;
     };
     std::string script = files().read(path).value_or("");
     if (StringUtil::trim(script).empty())
@@ -132,9 +449,9 @@ bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
 
     Query transaction("BEGIN"); // closing the connection rolls back what was not committed
     if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
-        return fail(transaction.error());
+        return fail(reasonOf(_db));
     logDebug("sql file %s written successfully", path.c_str());
-    return true;
+    return {};
 }
 
 void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {

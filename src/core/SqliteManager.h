@@ -15,15 +15,48 @@ public:
     /// A setting: the version of the database, 0 until it has been made.
     static constexpr const char* kVersionKey = "DATABASE_VERSION";
 
+    /// What was kept of a save that could not be read, when the launch made it anew from the game's content.
+    struct Salvage {
+        std::string keptAs; ///< where the damaged file is kept
+        int levels = 0;     ///< solved levels carried over
+        int words = 0;      ///< found words carried over
+        int hints = 0;      ///< words whose hints were carried over
+    };
+    /// What the launch made of the save.
+    struct Launch {
+        /// Why the game can't be saved, which the player must mend: empty when it can.
+        std::string refusal;
+        std::optional<Salvage> salvage;
+    };
+
+    /// While one lives, each opening of the database on this thread waits a moment for another program to let go of
+    /// it. For the launch's steps, which run in the background: the game's thread must never wait.
+    class LaunchWait {
+    public:
+        LaunchWait();
+        ~LaunchWait();
+        LaunchWait(const LaunchWait&) = delete;
+        LaunchWait& operator=(const LaunchWait&) = delete;
+    };
+
+    /// The reason that a launch gives when another program holds the save past its wait.
+    static constexpr const char* kHeldElsewhere = "another program is using it";
     /// Opens the database, making the file if there is none, and begins a change that it takes back. Returns the reason
-    /// when the file can't be made or written, and nothing when it can, when it is damaged (it is then read as far as
-    /// it can be and left alone) or when another program holds it for now.
+    /// when the file can't be made or written, and nothing when it can or when it is damaged (which `init` mends).
+    /// Waits for another program only under a `LaunchWait`.
     static std::string checkWritable();
     /// Why the file can't be opened, where SQLite would give no reason: that it is a link, which is never followed,
     /// or that its path is too long. Empty when neither is so.
     static std::string checkPath();
-    /// Creates or upgrades the database.
-    static void init();
+    /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
+    /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first
+    /// launch left without tables is simply made again. Checks at the end that the save can be written.
+    static Launch init();
+    /// On the game's thread, once `init` has returned: throws `FatalError` for a refusal, and tells the player what
+    /// was kept of a damaged save.
+    static void report(const Launch& launch);
+    /// Whether the file reads whole, as far as a quick check of every page can tell.
+    static bool passesCheck();
     /// Runs a script of the resources in one transaction. A missing or empty one fails.
     static bool executeSqlScriptFromFile(const std::string& path);
 
@@ -74,6 +107,12 @@ public:
 private:
     friend class Query;
     friend class SqliteTransaction;
+
+    /// Runs the scripts after version `from`, storing each version that ran. Returns the reason when one fails.
+    static std::string runScripts(int from);
+    static std::string runScript(const std::string& path);
+    /// Makes the new save beside the damaged one, carries over what it can and puts it in its place.
+    static std::string rebuild(Salvage& salvage);
 
     static void open();
     static void close();

@@ -28,6 +28,11 @@ inline constexpr int kWaitingToSave = 108; ///< over the board of a finished lev
 inline constexpr int kPurchaseFailed = 109;
 inline constexpr int kStoreUnreachable = 110;
 inline constexpr int kStoreNoAnswer = 111;
+// Saves that could not be read at launch
+inline constexpr int kSaveMadeAnew = 96;
+inline constexpr int kSaveMadeAnewKeeping = 97; ///< "%" stands for the solved levels, the found words, the hints
+inline constexpr int kDamagedSaveKeptAs = 98;   ///< "%" stands for the file's name
+inline constexpr int kSettingsUnreadable = 99;
 
 // Hint buttons
 inline constexpr int kHintWordAndPlace = 2;

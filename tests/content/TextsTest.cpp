@@ -11,10 +11,11 @@
 namespace content {
 namespace {
 
-constexpr int kLabelsInUse[]{1,  2,  3,  4,  5,  9,  11, 12, 13, 14, 15, 16, 17, 19, 20,  21,  22, 23,
-                             24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,  40,  41, 42,
-                             47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59, 60, 62, 63,  64,  74, 75,
-                             78, 79, 80, 82, 83, 84, 85, 88, 89, 91, 92, 93, 94, 95, 115, 116, 117};
+constexpr int kLabelsInUse[]{1,  2,  3,  4,  5,   9,   11,  12,  13,  14,  15,  16,  17,  19, 20, 21, 22,
+                             23, 24, 25, 27, 28,  29,  30,  31,  32,  33,  34,  35,  36,  37, 38, 39, 40,
+                             41, 42, 47, 48, 49,  50,  51,  52,  53,  54,  55,  56,  58,  59, 60, 62, 63,
+                             64, 74, 75, 78, 79,  80,  82,  83,  84,  85,  88,  89,  91,  92, 93, 94, 95,
+                             96, 97, 98, 99, 105, 106, 107, 108, 109, 110, 111, 115, 116, 117};
 
 /// The room for a text, in characters, as the comments of en.txt give it: "34", "one line, 34" or "two lines of 8".
 struct Room {
@@ -114,8 +115,9 @@ protected:
 TEST_P(Texts, AreComplete) {
     for (const int number : kLabelsInUse) {
         EXPECT_NE(labels[number], "") << "label " << number;
-        const bool takesValue = number == 24 || number == 58;
-        EXPECT_EQ(std::ranges::count(labels[number], '%'), takesValue ? 1 : 0) << "label " << number;
+        const std::map<int, int> values{{24, 1}, {58, 1}, {97, 3}, {98, 1}};
+        EXPECT_EQ(std::ranges::count(labels[number], '%'), values.contains(number) ? values.at(number) : 0)
+            << "label " << number;
     }
     EXPECT_EQ((std::set{labels[23], labels[27], labels[78]}).size(), 3u)
         << "the pack celebration tells what its button does by these texts";

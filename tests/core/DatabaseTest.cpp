@@ -1,19 +1,25 @@
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
+#include "core/Notices.h"
 #include "core/SqliteManager.h"
+#include "core/Text.h"
 #include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
+#include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 #include "support/ForeignLock.h"
 
 #include <sqlite3.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
+#include <sys/resource.h>
 
 using namespace engine;
 using namespace testing;
@@ -69,6 +75,44 @@ private:
     sqlite3_vfs* real_ = nullptr;
     sqlite3_vfs wrapper_{};
     bool struck_ = false;
+};
+
+/// `count` bytes of noise.
+std::string noise(std::size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, 0);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+/// What the launch told the player, in its order.
+std::vector<Notices::Notice> takeNotices() {
+    std::vector<Notices::Notice> notices;
+    while (const auto notice = Notices::take())
+        notices.push_back(*notice);
+    return notices;
+}
+
+/// While it lives, no file of this process grows past `bytes`, as on a disk with only that much room.
+class RoomOnTheDisk {
+public:
+    explicit RoomOnTheDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails, and doesn't end the process
+    }
+    ~RoomOnTheDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    RoomOnTheDisk(const RoomOnTheDisk&) = delete;
+    RoomOnTheDisk& operator=(const RoomOnTheDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
 };
 
 class DatabaseTest : public GameTest {
@@ -222,18 +266,20 @@ TEST_F(DatabaseTest, TheScriptRunsAgainOnlyWhenTheTablesAreGone) {
     EXPECT_THAT(packs(), SizeIs(26));
 }
 
-TEST_F(DatabaseTest, AScriptThatFailsLeavesNothingAndIsRetried) {
-    settings().setInt(kVersion, 0);
-    replaceFile(path(), "");
-    sql("CREATE TABLE words (in_the_way)");
-    SqliteManager::init();
-    EXPECT_TRUE(hasLogged("Error writing sql file db/db_v_1.sql :no such column"));
-    EXPECT_EQ(sqlInt(kCountTables), 1);
+TEST_F(DatabaseTest, NoRoomForTheFirstSaveRefusesTheLaunchUntilThereIsRoom) {
+    shutDown();
+    std::filesystem::remove(path());
+    Settings(dataDir()).setInt(kVersion, 0);
+    {
+        const RoomOnTheDisk room(1'000'000); // less than the save
+        EXPECT_THAT([this] { launchBlank(); },
+                    ThrowsMessage<FatalError>(StartsWith("can't save the game in " + path() + ": ")));
+    }
     EXPECT_EQ(settings().getInt(kVersion), 0);
 
-    sql("DROP TABLE words");
-    SqliteManager::init();
-    EXPECT_EQ(sqlInt(kCountTables), 11);
+    launchBlank();
+    EXPECT_THAT(packs(), SizeIs(26));
+    EXPECT_THAT(takeNotices(), IsEmpty()) << "a save that was never made is no damaged one";
     EXPECT_EQ(settings().getInt(kVersion), 1);
 }
 
@@ -252,23 +298,165 @@ TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
     }
 }
 
-TEST_F(DatabaseTest, ADamagedFileGivesDefaultsAndIsLeftAlone) {
+TEST_F(DatabaseTest, ASaveThatCantBeReadIsKeptAsideAndMadeAnew) {
     const std::string whole = *readFile(path());
-    for (const std::string& damaged : {std::string(5000, 'x'), whole.substr(0, 5000)}) {
-        for (const int version : {0, 1}) {
-            replaceFile(path(), damaged);
-            settings().setInt(kVersion, version);
-            launchBlank();
-            SqliteManager::persistHintCountForWord(1, 1, false);
+    std::string otherTables;
+    {
+        const std::string other = dataDir() + "other.db";
+        sqlite3* handle = nullptr;
+        sqlite3_open(other.c_str(), &handle);
+        sqlite3_exec(handle, "CREATE TABLE notes (line); INSERT INTO notes VALUES ('not a game')", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(handle);
+        otherTables = *readFile(other);
+    }
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut to half", whole.substr(0, whole.size() / 2)},
+        {"noise over its first 100 bytes", noise(100, 1) + whole.substr(100)},
+        {"another program's database", otherTables},
+        {"5000 bytes of noise", noise(5000, 2)},
+    };
+    int kept = 0;
+    for (const auto& [name, damaged] : cases) {
+        SCOPED_TRACE(name);
+        shutDown();
+        replaceFile(path(), damaged);
+        launchBlank();
 
-            EXPECT_THAT(packs(), IsEmpty());
-            EXPECT_EQ(ConfigManager::locale.id, 0);
-            EXPECT_EQ(SqliteManager::getFinalMainId(1), -1);
-            EXPECT_TRUE(readFile(path()) == damaged);
+        const std::string aside = path() + ".unreadable" + (kept++ == 0 ? "" : "-" + std::to_string(kept));
+        EXPECT_TRUE(readFile(aside) == damaged) << "as it was, and never over the copy kept before";
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs,
+                                                               {std::filesystem::path(aside).filename().string()}}));
+        EXPECT_THAT(packs(), SizeIs(26));
+        EXPECT_EQ(ConfigManager::locale.code, "en");
+        EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+        for (const char* beside : {"-journal", ".rebuilt"})
+            EXPECT_FALSE(std::filesystem::exists(path() + beside)) << beside;
+
+        launchBlank();
+        EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
+    }
+}
+
+TEST_F(DatabaseTest, ABadPageInTheMiddleOfASaveCostsOnlyWhatIsOnIt) {
+    // Three levels solved, and a fourth begun with a word found and another one hinted.
+    std::vector<int> solvedWords;
+    for (int number = 1; number <= 3; ++number) {
+        SqliteManager::updateSolved(level(9, number).id);
+        for (const Word& word : SqliteManager::getWordsOfSubCategory(level(9, number).id)) {
+            SqliteManager::setWordSolved(word.id);
+            solvedWords.push_back(word.id);
         }
     }
-    EXPECT_TRUE(hasLogged("Error in SqliteManager::getMainList:file is not a database"));
-    EXPECT_TRUE(hasLogged("Error in SqliteManager::persistHintCountForWord(b)"));
+    const SubCategoryItem begun = level(9, 4);
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(begun.id);
+    ASSERT_GE(words.size(), 2u);
+    SqliteManager::setWordSolved(words[0].id);
+    SqliteManager::persistHintCountForWord(words[1].id, 1, true);
+    SqliteManager::persistNextHintWordIndex(begun.id, 1);
+    ASSERT_TRUE(SqliteManager::setSoundMute(1));
+    ASSERT_TRUE(SqliteManager::setRate(1));
+    ASSERT_TRUE(SqliteManager::setSelectedLocale(4));
+    shutDown();
+
+    // As `dd bs=4096 count=2 seek=150 conv=notrunc` of noise would: two pages of words.
+    constexpr std::size_t kPage = 4096;
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * kPage, 2 * kPage, noise(2 * kPage, 3));
+    replaceFile(path(), damaged);
+
+    launchBlank();
+    const std::string aside = path() + ".unreadable";
+    EXPECT_TRUE(readFile(aside) == damaged);
+    const std::string levels = "3", found = std::to_string(solvedWords.size() + 1), hinted = "1";
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {levels, found, hinted}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(ConfigManager::locale.id, 4);
+    EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
+    EXPECT_TRUE(SqliteManager::madeAReview());
+    EXPECT_EQ(sqlInt("SELECT count(*) FROM sub_category WHERE solved"), 3);
+    EXPECT_EQ(sqlInt("SELECT hint_index FROM sub_category WHERE id = " + std::to_string(begun.id)), 1);
+    EXPECT_EQ(sqlInt("SELECT count(*) FROM words WHERE solved"), std::ssize(solvedWords) + 1);
+    EXPECT_EQ(sql("SELECT hint_count || loc_hint FROM words WHERE id = " + std::to_string(words[1].id)), "11");
+    EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+
+    shutDown();
+    std::filesystem::rename(aside, path());
+    EXPECT_THROW(sql("PRAGMA integrity_check"), std::runtime_error) << "the damage was real";
+}
+
+TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedFile) {
+    const int solved = level(9, 1).id;
+    SqliteManager::updateSolved(solved);
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 5));
+    const std::string start = diskCopyPath() + ".start";
+    std::filesystem::remove_all(start);
+    std::filesystem::copy(dataDir(), start);
+    replaceFile(start + "/" + SqliteManager::kFileName, damaged);
+
+    std::vector<std::string> steps;
+    for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
+        SCOPED_TRACE(kill ? "killed before " + steps.at(*kill) : "not killed");
+        shutDown();
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::copy(start, dataDir());
+        {
+            DiskTrace trace(dataDir());
+            if (kill)
+                trace.copyBefore(*kill, diskCopyPath());
+            launchBlank();
+            if (!kill)
+                steps = trace.steps();
+        }
+        if (kill)
+            crash(diskCopyPath());
+        launchBlank();
+
+        EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(solved)), 1);
+        EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(path() + ".rebuilt"));
+    }
+    EXPECT_THAT(steps, Contains("rename words.db.rebuilt"));
+}
+
+TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    ASSERT_TRUE(SqliteManager::setSoundMute(1));
+    shutDown();
+    const std::string damaged = noise(100, 4) + readFile(path())->substr(100);
+    replaceFile(path(), damaged);
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(level(0, 1).solved, 1);
+    EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
+    EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
+}
+
+TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
+    shutDown();
+    std::filesystem::remove(path());
+    const std::string disk = dataDir() + "disk/";
+    std::filesystem::create_directory(disk);
+    {
+        const KillBeforeTheJournalGoes kill(disk);
+        launchBlank();
+        ASSERT_TRUE(kill.struck());
+    }
+    shutDown();
+    for (const std::string beside : {"", "-journal"})
+        std::filesystem::rename(disk + SqliteManager::kFileName + beside, path() + beside);
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), IsEmpty());
+    EXPECT_THAT(packs(), SizeIs(26));
+    EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
+    EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {

@@ -12,11 +12,13 @@
 
 #include <zip.h>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -299,6 +301,44 @@ TEST_F(Program, AnEntryLargerOrSmallerThanTheDirectorySaysEndsWithOneClearLine) 
         EXPECT_THAT(outcome.output, testing::MatchesRegex("quillora: [^\n]+\n"));
         EXPECT_THAT(outcome.output, testing::EndsWith(entry.complaint));
     }
+}
+
+/// The lines of the output that speak to the player, and not of the log or the sandbox.
+std::vector<std::string> linesForThePlayer(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.starts_with("error: ") && !line.starts_with("The store and the videos are a sandbox"))
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(Program, NoRoomForTheFirstSaveEndsWithOneClearLine) {
+    // A limit on the size of a file, whose signal is ignored, makes each write past it fail as on a full disk.
+    const Outcome outcome = shell("trap '' XFSZ\nulimit -f 2000" + kStart);
+    const fs::path save = folder / ".local/share/quillora/words.db";
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(linesForThePlayer(outcome.output),
+                testing::ElementsAre("quillora: can't save the game in " + save.string() +
+                                     ": the disk refuses to write it; is it full?"));
+}
+
+TEST_F(Program, ASaveThatAnotherProgramHoldsEndsWithOneClearLine) {
+    launchBlank();
+    shutDown();
+    const fs::path save = folder / ".local/share/quillora/words.db";
+    fs::create_directories(save.parent_path());
+    fs::copy_file(folder / "words.db", save);
+    sqlite3* other = nullptr;
+    sqlite3_open(save.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const Outcome outcome = shell(kStart);
+    sqlite3_close(other);
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(
+        linesForThePlayer(outcome.output),
+        testing::ElementsAre("quillora: can't save the game in " + save.string() + ": another program is using it"));
 }
 
 } // namespace

@@ -226,20 +226,72 @@ TEST_F(SettingsTest, AFailedWriteIsToldUntilTheSameValueIsSavedAgain) {
     EXPECT_EQ(Settings(dataDir()).getInt("coins"), 4);
 }
 
-TEST_F(SettingsTest, EveryUnreadableStoreIsSetAside) {
-    const std::pair<const char*, const char*> cases[] = {{"{\"coins\": 4", ".unreadable"},
-                                                         {"", ".unreadable-2"},
-                                                         {"[]", ".unreadable-3"},
-                                                         {"{\"a\":{}}", ".unreadable-4"}};
-    for (const auto& [contents, suffix] : cases) {
+TEST_F(SettingsTest, WhatCanBeReadIsKeptAndTheFileAsItWasBesideIt) {
+    const struct {
+        const char* contents;
+        int coins; ///< as read, -1 for none
+        bool seen;
+    } cases[] = {
+        {R"({"coins": 4, "seen": true, "name": "Ann"})", 4, true}, // whole: nothing is kept aside
+        {R"({"coins": 4, "seen": tr)", 4, false},                  // cut off
+        {R"({"coins": 4, "seen": true, "odd": 14.5})", 4, true},
+        {R"({"coins": 99999999999, "seen": true})", -1, true},
+        {R"({"coins": null, "seen": true})", -1, true},
+        {R"({"seen": true, "coins": {"a": 1}, "list": [1, 2]})", -1, true},
+        {R"({"coins": 4, "seen": true} junk)", 4, true},
+        {"\x01\xff junk", -1, false},
+        {"", -1, false},
+        {"[]", -1, false},
+        {"7", -1, false},
+    };
+    int kept = 0;
+    for (const auto& [contents, coins, seen] : cases) {
+        SCOPED_TRACE(contents);
         replaceFile(file, contents);
-        Settings store(dataDir());
-        EXPECT_EQ(store.getInt("coins", -1), -1);
-        store.setInt("coins", 9);
-        EXPECT_EQ(Settings(dataDir()).getInt("coins"), 9);
+        const bool whole = contents == cases[0].contents;
+        {
+            Settings store(dataDir());
+            EXPECT_EQ(store.getInt("coins", -1), coins);
+            EXPECT_EQ(store.getBool("seen"), seen);
+            EXPECT_EQ(store.keptAs().empty(), whole);
+        }
+        const Settings reopened(dataDir()); // what was read is on the disk, in place of what wasn't
+        EXPECT_EQ(reopened.getInt("coins", -1), coins);
+        EXPECT_EQ(reopened.getBool("seen"), seen);
+        EXPECT_EQ(reopened.keptAs(), "");
+        if (!whole) {
+            const std::string aside = file + ".unreadable" + (kept == 0 ? "" : "-" + std::to_string(kept + 1));
+            EXPECT_EQ(readFile(aside), contents) << "never over a copy kept earlier";
+            ++kept;
+        }
     }
-    for (const auto& [contents, suffix] : cases)
-        EXPECT_EQ(readFile(file + suffix), contents);
+    EXPECT_EQ(kept, std::ssize(cases) - 1);
+}
+
+TEST_F(SettingsTest, ValuesThatBreakTheirRulesAreForgottenAndTheFileKeptAside) {
+    const std::string contents = R"({"coins": "14", "seen": true, "streak": -50})";
+    replaceFile(file, contents);
+    Settings store(dataDir());
+    const auto isReadable = [](const std::string& key, const Settings::Value& value) {
+        return key == "seen" || (std::holds_alternative<int>(value) && std::get<int>(value) >= 0);
+    };
+    EXPECT_THAT(store.keepOnly(isReadable), testing::ElementsAre("coins", "streak"));
+    EXPECT_EQ(store.getInt("coins", 10), 10);
+    EXPECT_FALSE(store.contains("streak"));
+    EXPECT_EQ(store.keptAs(), file + ".unreadable");
+    EXPECT_EQ(readFile(file + ".unreadable"), contents);
+    EXPECT_TRUE(Settings(dataDir()).getBool("seen"));
+
+    EXPECT_THAT(store.keepOnly(isReadable), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(file + ".unreadable-2")) << "kept aside once";
+}
+
+TEST_F(SettingsTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+    fs::create_directory(file);
+    Settings store(dataDir());
+    store.setInt("coins", 9);
+    EXPECT_TRUE(fs::is_directory(file + ".unreadable"));
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 9);
 }
 
 TEST_F(SettingsTest, ANamedPipeOrAFileLargerThanAnyStoreIsSetAsideWithoutWaiting) {

@@ -1,9 +1,17 @@
 #include "scenes/loading/PreloadScene.h"
 
+#include "core/GameData.h"
+#include "core/Language.h"
+#include "core/StringUtil.h"
+#include "core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Disk.h"
+#include "engine/system/FatalError.h"
 #include "menus/start/StartScene.h"
+#include "scenes/dialogs/Toast.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
+#include "support/ForeignLock.h"
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +81,47 @@ TEST_F(PreloadSceneTest, HandsOverToTheStartScreenWithoutASeam) {
                 largest = std::max(largest, std::abs(first.pixels[i].*channel - last.pixels[i].*channel));
         EXPECT_LE(largest, 8) << screen.width << " wide";
     }
+}
+
+TEST_F(PreloadSceneTest, TheStartScreenTellsOnceWhatWasKeptOfADamagedSave) {
+    makeReturningPlayer();
+    launchBlank();
+    const int level = sqlInt("SELECT id FROM sub_category WHERE level = 1 AND main_cat_id = " +
+                             std::to_string(GameData::mainListData.at(0).id));
+    sql("UPDATE sub_category SET solved = 1 WHERE id = " + std::to_string(level));
+    sql("UPDATE words SET solved = 1 WHERE sub_cat_id = " + std::to_string(level));
+    const std::string found = sql("SELECT count(*) FROM words WHERE solved");
+    shutDown();
+    std::string save = *readFile(dataDir() + "words.db");
+    save.replace(150 * 4096, 4096, std::string(4096, '\x5a'));
+    replaceFile(dataDir() + "words.db", save);
+
+    launch();
+    ASSERT_TRUE(runUntil([&] { return find<StartScene>() && find<Toast>(); }));
+    std::string expected = Language::getLabel(Text::kSaveMadeAnewKeeping);
+    for (const std::string& value : {std::string("1"), found, std::string("0")})
+        expected = StringUtil::fillPlaceholder(expected, value);
+    EXPECT_TRUE(runUntil([&] { return findText(expected); })) << "on the start screen, not the loading screen";
+    back();
+    const std::string where =
+        StringUtil::fillPlaceholder(Language::getLabel(Text::kDamagedSaveKeptAs), "words.db.unreadable");
+    EXPECT_TRUE(runUntil([&] { return findText(where); }));
+    back();
+    run(2);
+    EXPECT_FALSE(find<Toast>());
+
+    ASSERT_TRUE(launchToStartScreen());
+    run(2);
+    EXPECT_FALSE(find<Toast>()) << "told once";
+}
+
+TEST_F(PreloadSceneTest, ASaveThatAnotherProgramHoldsRefusesTheLaunchAfterAMoment) {
+    launchBlank();
+    shutDown();
+    const ForeignLock other(dataDir());
+    launch();
+    EXPECT_THAT([this] { runUntil([] { return false; }); },
+                ThrowsMessage<FatalError>(EndsWith("words.db: another program is using it")));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void GameHarness::launchBlank() {
     input().reset();
     for (const std::string sheet : {"preload", "main", "countries", "game_scene"})
         pictures().addSheet(sheet + ".plist", sheet + ".png");
-    SqliteManager::init();
+    SqliteManager::report(SqliteManager::init());
     SoundManager::init();
     Language::checkLanguage();
     SqliteManager::getMainList(GameData::mainListData);

@@ -1,12 +1,13 @@
 #include "Sections.h"
 #include "Table.h"
+#include "core/SqliteManager.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Play.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/MainLoop.h"
 #include "menus/start/StartScene.h"
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 
 #include <GLES3/gl3.h>
 
@@ -19,6 +20,9 @@ namespace bench {
 namespace {
 
 constexpr int kRounds = 7;
+constexpr int kChecks = 21;
+/// Of the check that each launch makes of a whole save, in milliseconds: a small share of the launch's target.
+constexpr double kCheckLimit = 100;
 
 bool startScreenTakesInput() {
     const auto isStartScreen = [](Node* node) { return dynamic_cast<StartScene*>(node) != nullptr; };
@@ -99,6 +103,12 @@ void measureLaunch(Table& table) {
     table.add("to the first frame, later run", {median(later.toFirstFrame), "ms"}, median(bare), {2, "times"});
     table.add("to a start screen with input, first run", {median(first.toInput), "s"}, 2.5);
     table.add("to a start screen with input, later run", {median(later.toInput), "s"}, 2.5);
+
+    GameHarness device;
+    device.launchBlank();
+    Samples checks(kChecks);
+    std::ranges::generate(checks, [] { return millisOf([] { SqliteManager::passesCheck(); }); });
+    table.add("  of which the save's check, later run", {median(checks), "ms"}, kCheckLimit);
 }
 
 } // namespace bench

@@ -18,6 +18,22 @@ namespace {
 
 using File = Owned<std::FILE, std::fclose>;
 
+bool isPresent(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+/// Where linking isn't allowed: a copy of the bytes, made only under a name that is free.
+bool copyUnder(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = readFile(from);
+    const int descriptor = bytes ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600) : -1;
+    if (descriptor < 0)
+        return false;
+    const File file(fdopen(descriptor, "wb"));
+    return file && std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size() &&
+           std::fflush(file.get()) == 0 && diskSteps().sync(descriptor, to) == 0;
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const std::string& path, std::size_t limit, std::string* failure) {
@@ -70,6 +86,25 @@ bool syncToDisk(const std::string& path) {
     const std::string folder = path.empty() ? "." : path;
     const File file{std::fopen(folder.c_str(), "re")};
     return file && diskSteps().sync(fileno(file.get()), folder) == 0;
+}
+
+std::optional<std::string> keepAside(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    const bool isFile = S_ISREG(status.st_mode);
+    for (int number = 1;; ++number) {
+        const std::string aside = path + ".unreadable" + (number == 1 ? "" : "-" + std::to_string(number));
+        if (isPresent(aside))
+            continue;
+        // A link is made at once and whole, and only where the name is free.
+        const bool kept = isFile ? link(path.c_str(), aside.c_str()) == 0 || (errno != EEXIST && copyUnder(path, aside))
+                                 : diskSteps().rename(path, aside) == 0;
+        if (kept && syncToDisk(std::filesystem::path(path).parent_path().string()))
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
 }
 
 } // namespace engine

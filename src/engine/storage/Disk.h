@@ -23,4 +23,9 @@ bool replaceFile(const std::string& path, std::string_view bytes);
 /// Waits until a file or folder is on the disk.
 bool syncToDisk(const std::string& path);
 
+/// Keeps what is at `path` under a new name beside it, for a file that can't be read: `path` + ".unreadable", or
+/// ".unreadable-2" and so on, never over a copy kept earlier. A file stays where it is too, so that it can be replaced
+/// whole; anything else is moved. Returns the new path, or nothing and sets `errno` when it could not be kept.
+std::optional<std::string> keepAside(const std::string& path);
+
 } // namespace engine

@@ -5,15 +5,17 @@
 #include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -23,26 +25,76 @@ namespace {
 using Value = Settings::Value;
 using Values = std::map<std::string, Value>;
 
-std::string textOf(const rapidjson::Value& json) {
-    return {json.GetString(), json.GetStringLength()};
-}
-
-std::optional<Values> parse(const std::string& text) {
-    rapidjson::Document json;
-    if (json.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() || !json.IsObject())
-        return std::nullopt;
+/// The values of a file, as far as they can be read, and whether all of it could.
+struct Reading {
     Values values;
-    for (const auto& [name, value] : json.GetObject()) {
-        if (value.IsInt())
-            values[textOf(name)] = value.GetInt();
-        else if (value.IsBool())
-            values[textOf(name)] = value.GetBool();
-        else if (value.IsString())
-            values[textOf(name)] = textOf(value);
-        else
-            return std::nullopt;
+    bool whole = true;
+};
+
+/// Takes the values of the top object, and notes as lost what is not a value that the store has or what follows a
+/// fault. What came before a fault is still read.
+class ValueReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ValueReader> {
+public:
+    explicit ValueReader(Reading& reading) : reading_(reading) {}
+
+    bool Bool(bool value) { return keep(value); }
+    bool Int(int value) { return keep(value); }
+    bool Uint(unsigned value) {
+        return value <= static_cast<unsigned>(std::numeric_limits<int>::max()) ? keep(static_cast<int>(value)) : lose();
     }
-    return values;
+    bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) { return keep(std::string(text, length)); }
+    bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+        key_.assign(text, length);
+        return true;
+    }
+    bool StartObject() { return open(); }
+    bool EndObject(rapidjson::SizeType /*members*/) { return close(); }
+    bool StartArray() { return depth_ == 0 ? refuse() : open(); }
+    bool EndArray(rapidjson::SizeType /*elements*/) { return close(); }
+    /// Null, a fraction, a number too large for an int.
+    bool Default() { return lose(); }
+
+private:
+    bool keep(Value value) {
+        if (depth_ == 0)
+            return refuse();
+        if (depth_ == 1)
+            reading_.values[key_] = std::move(value);
+        return true;
+    }
+    bool lose() {
+        if (depth_ <= 1)
+            reading_.whole = false;
+        return true;
+    }
+    /// The file holds no object of values.
+    bool refuse() {
+        reading_.whole = false;
+        return false;
+    }
+    bool open() {
+        if (depth_ == 1)
+            lose();
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    Reading& reading_;
+    int depth_ = 0;
+    std::string key_;
+};
+
+Reading parse(const std::string& text) {
+    Reading reading;
+    ValueReader reader(reading);
+    rapidjson::StringStream stream(text.c_str());
+    if (rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, reader).IsError())
+        reading.whole = false;
+    return reading;
 }
 
 std::string serialise(const Values& values) {
@@ -64,20 +116,7 @@ std::string serialise(const Values& values) {
 
 bool isPresent(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
-
-/// Renames the file, never over one that was set aside earlier.
-bool setAside(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    for (int number = 2; isPresent(aside); ++number)
-        aside = path + ".unreadable-" + std::to_string(number);
-    if (diskSteps().rename(path, aside) != 0) {
-        logError("%s can't be read or set aside, so no settings will be saved", path.c_str());
-        return false;
-    }
-    logError("%s can't be read and is kept as %s", path.c_str(), aside.c_str());
-    return true;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 } // namespace
@@ -85,6 +124,7 @@ bool setAside(const std::string& path) {
 struct Settings::State {
     std::string path;
     bool mayWrite = true;
+    std::string keptAs;
 
     std::mutex mutex;
     Values values;
@@ -112,6 +152,21 @@ struct Settings::State {
         save();
     }
 
+    /// For a file in which something could not be read: a copy as it was, and then one of what was read.
+    void keepAside() {
+        if (!keptAs.empty() || !mayWrite)
+            return;
+        if (const std::optional<std::string> aside = engine::keepAside(path)) {
+            keptAs = *aside;
+            logError("%s can't be read whole and is kept as %s", path.c_str(), aside->c_str());
+            save();
+        } else {
+            logError("%s can't be read or kept aside, so no settings will be saved: %s", path.c_str(),
+                     std::strerror(errno));
+            mayWrite = false;
+        }
+    }
+
     void save() {
         if (!mayWrite)
             return;
@@ -135,10 +190,10 @@ Settings::Settings(const std::string& folder) : state_(std::make_unique<State>()
     const std::optional<std::string> text = readFile(state_->path, kMaxFileSize, &failure);
     if (!text)
         logError("%s %s", state_->path.c_str(), failure.c_str());
-    if (auto values = parse(text.value_or("")))
-        state_->values = std::move(*values);
-    else
-        state_->mayWrite = setAside(state_->path);
+    Reading reading = parse(text.value_or(""));
+    state_->values = std::move(reading.values);
+    if (!text || !reading.whole)
+        state_->keepAside();
 }
 
 Settings::~Settings() = default;
@@ -174,6 +229,25 @@ void Settings::setString(const std::string& key, const std::string& value) {
 
 void Settings::set(const Changes& changes) {
     state_->set(changes);
+}
+
+std::vector<std::string> Settings::keepOnly(const Rule& isReadable) {
+    const std::lock_guard lock(state_->mutex);
+    std::vector<std::string> forgotten;
+    std::erase_if(state_->values, [&](const auto& entry) {
+        const bool forget = !isReadable(entry.first, entry.second);
+        if (forget)
+            forgotten.push_back(entry.first);
+        return forget;
+    });
+    if (!forgotten.empty())
+        state_->keepAside();
+    return forgotten;
+}
+
+std::string Settings::keptAs() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->keptAs;
 }
 
 bool Settings::flush() {

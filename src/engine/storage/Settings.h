@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,8 +18,9 @@ public:
     /// Far more than the few keys ever take. A larger file is not read.
     static constexpr std::size_t kMaxFileSize = 1 << 20;
 
-    /// A file that can't be read or understood is set aside under another name. Throws `FatalError` when the file
-    /// is a link, which is left as it is.
+    /// A file that can't be read whole is kept aside under another name, and replaced by the values that could be
+    /// read: a value that is not an integer, a truth value or a text, or the rest of a file that breaks off. Throws
+    /// `FatalError` when the file is a link, which is left as it is.
     explicit Settings(const std::string& folder);
     ~Settings();
 
@@ -43,6 +45,13 @@ public:
     /// The `errno` of the save that failed last, while the changes since are not all on the disk; 0 when they are.
     /// The values read meanwhile are the changed ones, which the next save or `flush` tries to store again.
     int failure() const;
+
+    using Rule = std::function<bool(const std::string& key, const Value& value)>;
+    /// Forgets each value that `isReadable` refuses, as one that could not be read: the file is kept aside as it
+    /// was, and replaced by the values that are left. Returns the keys forgotten.
+    std::vector<std::string> keepOnly(const Rule& isReadable);
+    /// Where the file was kept aside in this run, because something in it could not be read; empty when it wasn't.
+    std::string keptAs() const;
 
 private:
     struct State;

@@ -239,7 +239,7 @@ void CommonScene::showToast(const std::string& text) {
 
 void CommonScene::showNextNotice() {
     // Before the texts are read there is nothing to say it in; the notice waits for the next screen.
-    if (Notices::empty() || childNamed(Toast::kName) || Language::map.empty())
+    if (!showsNotices || Notices::empty() || childNamed(Toast::kName) || Language::map.empty())
         return;
     if (const std::optional<Notices::Notice> notice = Notices::take())
         showToast(Notices::text(*notice));

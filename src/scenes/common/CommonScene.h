@@ -110,6 +110,9 @@ protected:
     /// The logo of a language, by the name that the database gives it; the English one when that is no file.
     static std::string usableLogo(const std::string& name);
 
+    /// False for a screen that goes before a toast could be read: its notices wait for the next one.
+    bool showsNotices = true;
+
 private:
     void offerRewardedVideo();
     /// Starts a video, or waits for the one that is running.

@@ -40,6 +40,7 @@ bool PreloadScene::init() {
     if (!CommonScene::init())
         return false;
     input().setEnabled(false);
+    showsNotices = false; // what loading finds is told on the start screen
 
     logo = CreateSpriteA(chooseLogo().c_str());
     logo->setScale(1.3f);

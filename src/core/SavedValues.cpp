@@ -1,0 +1,75 @@
+#include "core/SavedValues.h"
+
+#include "core/HintManager.h"
+#include "core/Notices.h"
+#include "core/PackBonus.h"
+#include "core/PreloadManager.h"
+#include "core/SqliteManager.h"
+#include "core/Text.h"
+#include "engine/storage/Settings.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <variant>
+
+using namespace engine;
+using Value = Settings::Value;
+
+namespace {
+
+constexpr int kLongestStreak = DailyRewardManager::rewardAmount.size();
+/// The most digits of a time that fits in 64 bits.
+constexpr std::size_t kMostDigits = 18;
+
+std::function<bool(const Value&)> integerIn(int least, int most) {
+    return [=](const Value& value) {
+        const int* number = std::get_if<int>(&value);
+        return number && *number >= least && *number <= most;
+    };
+}
+
+bool isTruth(const Value& value) {
+    return std::holds_alternative<bool>(value);
+}
+
+/// A time as decimal digits.
+bool isTime(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text && !text->empty() && text->size() <= kMostDigits &&
+           std::ranges::all_of(*text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Pack ids, each followed by a comma but the last.
+bool isListOfIds(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text && std::ranges::all_of(*text, [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+}
+
+/// By the keys of the classes that keep them; a key that the game doesn't know is kept as it is.
+const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
+    static const std::map<std::string_view, std::function<bool(const Value&)>> byKey{
+        {"key_hint_count", integerIn(0, HintManager::kMaxCoins)},
+        {"days_in_a_row", integerIn(0, kLongestStreak)},
+        {"last_login", isTime},
+        {"VIEWED_TUTORIAL", isTruth},
+        {PreloadManager::kFirstOpenKey, isTime},
+        {PreloadManager::kOpenCountKey, integerIn(0, std::numeric_limits<int>::max())},
+        {SqliteManager::kVersionKey, integerIn(0, std::numeric_limits<int>::max())},
+        {PackBonus::kPaidKey, isListOfIds},
+    };
+    return byKey;
+}
+
+} // namespace
+
+void SavedValues::check() {
+    settings().keepOnly([](const std::string& key, const Value& value) {
+        const auto rule = rules().find(key);
+        return rule == rules().end() || rule->second(value);
+    });
+    if (!settings().keptAs().empty())
+        Notices::post(Text::kSettingsUnreadable);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+/// What each value of the settings store must be to be one that the game wrote. A value that breaks its rule is
+/// read as none, and the file is kept aside as it was, so that nothing is lost to a default written over it.
+class SavedValues {
+public:
+    /// At launch, before anything is written: forgets the values that break their rules, and tells the player once
+    /// when something of the settings could not be read.
+    static void check();
+};

@@ -1,0 +1,85 @@
+#include "core/HintManager.h"
+#include "core/Notices.h"
+#include "core/Text.h"
+#include "engine/storage/Disk.h"
+#include "engine/storage/Settings.h"
+#include "support/Fixtures.h"
+#include "teaching/tutorial/TutorialView.h"
+
+#include <filesystem>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// The settings of a player well into the game, as the game writes them, with the coins as `coins` and `after`
+/// behind the end.
+std::string settingsWith(const std::string& coins, const std::string& after = "") {
+    return R"({"APP_FIRST_OPEN": "1790000000000", "APP_OPEN_COUNT": 12, "DATABASE_VERSION": 1, )"
+           R"("VIEWED_TUTORIAL": true, "days_in_a_row": 3, "key_hint_count": )" +
+           coins + R"(, "last_login": "1799990000", "paid_pack_bonuses": "101,102"})" + after;
+}
+
+struct Stored {
+    const char* name;
+    std::string contents;
+    int coins; ///< shown after the launch
+};
+
+void PrintTo(const Stored& stored, std::ostream* out) {
+    *out << stored.name;
+}
+
+class SavedValuesTest : public GameTest, public WithParamInterface<Stored> {
+protected:
+    const std::string file = dataDir() + Settings::kFileName;
+};
+
+TEST_P(SavedValuesTest, EveryValueThatReadsIsKeptAndTheRestIsToldOfOnce) {
+    replaceFile(file, GetParam().contents);
+    launchBlank();
+    const bool whole = GetParam().contents == settingsWith("14");
+
+    EXPECT_EQ(HintManager::getRemaining(), GetParam().coins);
+    EXPECT_TRUE(TutorialView::wasTutorialViewed());
+    EXPECT_EQ(settings().getInt("days_in_a_row"), 3);
+    EXPECT_EQ(settings().getString("last_login"), "1799990000");
+    EXPECT_EQ(settings().getString("paid_pack_bonuses"), "101,102");
+    EXPECT_EQ(settings().getInt("APP_OPEN_COUNT"), 12);
+    EXPECT_EQ(readFile(file + ".unreadable"), whole ? std::nullopt : std::optional(GetParam().contents));
+    EXPECT_EQ(Notices::take(), whole ? std::nullopt : std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+
+    HintManager::add(-1); // a hint
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), GetParam().coins - 1);
+    EXPECT_TRUE(TutorialView::wasTutorialViewed());
+    EXPECT_EQ(Notices::take(), std::nullopt) << "told once";
+    EXPECT_EQ(readFile(file + ".unreadable"), whole ? std::nullopt : std::optional(GetParam().contents))
+        << "the value that could not be read is never written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, SavedValuesTest,
+                         Values(Stored{"Whole", settingsWith("14"), 14}, Stored{"AText", settingsWith(R"("14")"), 10},
+                                Stored{"AFraction", settingsWith("14.5"), 10},
+                                Stored{"TooManyForAnInt", settingsWith("99999999999"), 10},
+                                Stored{"MoreThanAPlayerCanHold", settingsWith("1000000"), 10},
+                                Stored{"BelowZero", settingsWith("-50"), 10}, Stored{"Null", settingsWith("null"), 10},
+                                Stored{"JunkAfterTheEnd", settingsWith("14", " junk"), 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class CutSettingsTest : public GameTest {};
+
+TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
+    const std::string cut = settingsWith("14").substr(0, settingsWith("14").find("\"last_login\""));
+    replaceFile(dataDir() + Settings::kFileName, cut);
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 14);
+    EXPECT_TRUE(TutorialView::wasTutorialViewed());
+    EXPECT_EQ(settings().getInt("days_in_a_row"), 3);
+    EXPECT_FALSE(settings().contains("last_login"));
+    EXPECT_EQ(readFile(dataDir() + Settings::kFileName + ".unreadable"), cut);
+    EXPECT_EQ(Notices::take(), std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+}
+
+} // namespace
