@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Settings.h"
 #include "menus/levels/LevelView.h"
 #include "menus/start/StartScene.h"
 #include "scenes/dialogs/Toast.h"
@@ -237,7 +238,7 @@ TEST_F(TutorialTest, SkippingOnTheStartScreenAtAnyMomentLeavesTheWayIntoTheLevel
                                                          {2, 0.6f}, {2, 0.75f}, {2, 2}};
     for (const auto& [taps, seconds] : kTapsAndSeconds) {
         SCOPED_TRACE(testing::Message() << taps << " taps and " << seconds << " s");
-        storeSetting("VIEWED_TUTORIAL", 0);
+        Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
         ASSERT_TRUE(launchToStartScreen());
         for (int i = 0; i < taps; ++i)
             ASSERT_TRUE(followHand(*this));

@@ -66,6 +66,9 @@ void Ledger::audit(const CommonScene& screen, bool videoPays) {
                                  std::to_string(balance) + ", with " + std::to_string(owed_) + " owed and " +
                                  std::to_string(charges.front()) + " to pay");
     owed_ -= balance - balance_ + *charge;
+    // What a full purse can't take is not paid, then or later.
+    if (balance == HintManager::kMaxCoins)
+        owed_ = 0;
     balance_ = balance;
 }
 
