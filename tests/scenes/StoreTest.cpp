@@ -88,8 +88,9 @@ TEST_F(StoreTest, AFailedPaymentCreditsNothingSaysWhyAndLeavesTheStoreOpen) {
         takeSounds();
         tap(row(2));
         settle();
-        if (soundOn)
+        if (soundOn) {
             EXPECT_THAT(takeSounds(), testing::ElementsAre(sound::kClick, sound::kFail, sound::kAlert));
+        }
         EXPECT_TRUE(find<Toast>());
         EXPECT_TRUE(findLabel(reason));
         EXPECT_EQ(takeEarnings(), 0);
