@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -305,6 +306,50 @@ TEST_F(SettingsTest, ANamedPipeOrAFileLargerThanAnyStoreIsSetAsideWithoutWaiting
     EXPECT_EQ(Settings(dataDir()).getInt("coins", -1), -1);
     EXPECT_TRUE(hasLogged("settings.json is larger than"));
     EXPECT_EQ(readFile(file + ".unreadable-2"), large);
+}
+
+TEST_F(SettingsTest, AStaleDraftOfAnyKindIsReplacedAndNeverWrittenThrough) {
+    const std::string draft = file + ".new";
+    const std::string elsewhere = dataDir() + "elsewhere.json";
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+    } cases[] = {
+        {"a file", [&] {
+             replaceFile(elsewhere, "x");
+             fs::rename(elsewhere, draft);
+         }},
+        {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
+        {"a link to a file", [&] {
+             replaceFile(elsewhere, "x");
+             fs::create_symlink(elsewhere, draft);
+         }},
+        {"a second name of a file", [&] {
+             replaceFile(elsewhere, "x");
+             fs::create_hard_link(elsewhere, draft);
+         }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }},
+    };
+    for (const auto& stale : cases) {
+        SCOPED_TRACE(stale.kind);
+        stale.make();
+        Settings store(dataDir());
+        store.setInt("coins", 5);
+        EXPECT_EQ(store.failure(), 0);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(Settings(dataDir()).getInt("coins"), 5);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        EXPECT_EQ(readFile(elsewhere), fs::exists(elsewhere) ? std::optional<std::string>("x") : std::nullopt)
+            << "what the draft's name led to is left as it was";
+        fs::remove(elsewhere);
+        fs::remove(file);
+    }
+
+    fs::create_directory(draft);
+    Settings store(dataDir());
+    store.setInt("coins", 6);
+    EXPECT_NE(store.failure(), 0) << "a folder in the draft's place is not ours to empty";
+    EXPECT_TRUE(fs::is_directory(draft));
 }
 
 TEST_F(SettingsTest, ALinkInPlaceOfTheStoreIsNeitherFollowedNorReplaced) {

@@ -73,7 +73,15 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
 
 bool replaceFile(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".new";
-    File file(std::fopen(draft.c_str(), "wbe"));
+    // Whatever holds the draft's name is left from a write that was cut short: a file, or something else put there.
+    // It goes, and the draft is made anew, so that no link is written through and no pipe is waited on. A folder
+    // stays, and the write fails.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
+        return false;
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    File file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (descriptor >= 0 && !file)
+        close(descriptor);
     // The draft's bytes must be on the disk before the rename: after a power cut a renamed file whose bytes were
     // not yet written may be empty. The folder's sync then makes the rename itself last.
     const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
