@@ -159,6 +159,30 @@ TEST_F(LevelFlowTest, ALevelLeftWhileItWaitsForItsSaveIsStoredFromTheStartScreen
     EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
 }
 
+TEST_F(LevelFlowTest, ALevelThatWaitsForItsSaveIsStoredWhenTheGameGoesToTheBackgroundOrCloses) {
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closes" : "goes to the background");
+        shutDown();
+        sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
+        ASSERT_TRUE(launchToStartScreen());
+        open();
+        findWord("FROG");
+        findWord("UP");
+        DiskTrace disk(dataDir());
+        disk.refuseWrites(ENOSPC);
+        ASSERT_TRUE(swipeWord(*this, "CAT"));
+        ASSERT_TRUE(runUntil([this] { return findLabel(Text::kWaitingToSave); }));
+        // Between two frames, so that only the game's leaving can store it.
+        disk.allowWrites();
+        if (closes)
+            shutDown();
+        else
+            application().onEnterBackground();
+        EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
+        EXPECT_EQ(sqlInt("SELECT solved FROM words WHERE word = 'CAT' AND sub_cat_id = 10201"), 1);
+    }
+}
+
 TEST_F(LevelFlowTest, ALaunchPaysTheBonusesThatAKillLeftOwedAndTakesAnEarlierSaveAsPaidUp) {
     sql("DELETE FROM sub_category WHERE main_cat_id IN (101, 102) AND level > 1");
     markSolved("id = 10201");

@@ -60,7 +60,8 @@ GameHarness::~GameHarness() {
 void GameHarness::launch() {
     shutDown();
     forgetLastRun();
-    Harness::launch(startApplication());
+    application_ = &startApplication();
+    Harness::launch(*application_);
     sandbox_->connect();
 }
 
@@ -87,6 +88,7 @@ void GameHarness::launchBlank() {
 void GameHarness::shutDown() {
     if (Runtime::exists())
         endApplication();
+    application_ = nullptr;
     Harness::shutDown();
     ObjCalls::connect(nullptr);
 }

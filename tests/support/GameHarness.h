@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Sandbox.h"
+#include "engine/system/Application.h"
 #include "support/Harness.h"
 
 /// Runs the real game in the harness. A launch after a shut-down is like a new process on the same device.
@@ -24,6 +25,9 @@ public:
     /// A place beside the data folder for such a copy.
     std::string diskCopyPath() const;
 
+    /// The game that runs; there must be one.
+    engine::Application& application() { return *application_; }
+
     /// The store and the videos, on the stepped clock. It may be set up before a launch, and stays for the next.
     desktop::Sandbox& sandbox() { return *sandbox_; }
 
@@ -46,5 +50,6 @@ protected:
     void beforeStep() override { sandbox_->poll(); }
 
 private:
+    engine::Application* application_ = nullptr;
     std::shared_ptr<desktop::Sandbox> sandbox_ = std::make_shared<desktop::Sandbox>(desktop::openInHost);
 };
