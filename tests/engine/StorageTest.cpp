@@ -315,16 +315,19 @@ TEST_F(SettingsTest, AStaleDraftOfAnyKindIsReplacedAndNeverWrittenThrough) {
         const char* kind;
         std::function<void()> make;
     } cases[] = {
-        {"a file", [&] {
+        {"a file",
+         [&] {
              replaceFile(elsewhere, "x");
              fs::rename(elsewhere, draft);
          }},
         {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
-        {"a link to a file", [&] {
+        {"a link to a file",
+         [&] {
              replaceFile(elsewhere, "x");
              fs::create_symlink(elsewhere, draft);
          }},
-        {"a second name of a file", [&] {
+        {"a second name of a file",
+         [&] {
              replaceFile(elsewhere, "x");
              fs::create_hard_link(elsewhere, draft);
          }},
