@@ -4,6 +4,7 @@
 #include "core/StringUtil.h"
 
 #include <algorithm>
+#include <utility>
 
 void Notices::post(int label, std::vector<std::string> values) {
     Notice notice{label, std::move(values)};
@@ -16,7 +17,27 @@ std::optional<Notices::Notice> Notices::take() {
         return std::nullopt;
     Notice notice = std::move(pending.front());
     pending.pop_front();
+    shownLabel = notice.label;
+    withdrawn = false;
     return notice;
+}
+
+void Notices::withdraw(int label) {
+    std::erase_if(pending, [label](const Notice& notice) { return notice.label == label; });
+    if (label != 0 && label == shownLabel) {
+        shownLabel = 0;
+        withdrawn = true;
+    }
+}
+
+bool Notices::takeWithdrawal() {
+    return std::exchange(withdrawn, false);
+}
+
+void Notices::forgetLastRun() {
+    pending.clear();
+    shownLabel = 0;
+    withdrawn = false;
 }
 
 std::string Notices::text(const Notice& notice) {

@@ -21,10 +21,17 @@ public:
     /// The oldest notice not yet shown, taken off the queue.
     static std::optional<Notice> take();
     static bool empty() { return pending.empty(); }
+    /// Takes back what no longer holds, such as a save that failed and has worked since: the notices with this label
+    /// that still wait are dropped, and the screen sends away the one that it shows, if it has this label.
+    static void withdraw(int label);
+    /// Whether the notice taken last has been withdrawn since. Asking forgets it.
+    static bool takeWithdrawal();
     /// The notice's label with its values filled in, in the current language.
     static std::string text(const Notice& notice);
-    static void forgetLastRun() { pending.clear(); }
+    static void forgetLastRun();
 
 private:
     static inline std::deque<Notice> pending;
+    static inline int shownLabel = 0; ///< of the notice taken last, while it holds
+    static inline bool withdrawn = false;
 };

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <utility>
 
 using namespace engine;
 
@@ -48,18 +49,27 @@ void SaveRetry::tellFailures(float seconds) {
     const int now = latest;
     const int fresh = untold.exchange(SQLITE_OK);
     busySeconds = isBusy(now) ? busySeconds + seconds : 0;
+    // A run told at an earlier check, which no failure has joined since, ends with this check if the writes work.
+    int endedDatabase = 0;
     // A failure of the run that has been told is not told again, though the writes work again by now.
     if (fresh != SQLITE_OK)
         tell(labelForDatabase(fresh), toldDatabase);
     else if (isBusy(now) && ((!owes() && tries == 0) || busySeconds >= kPatience)) // not tried again: it has failed
         tell(labelForDatabase(now), toldDatabase);
+    else if (now == SQLITE_OK && !owes())
+        endedDatabase = toldDatabase;
     if (now == SQLITE_OK)
         toldDatabase = 0;
 
+    int endedSettings = 0;
     if (const int error = settings().failure(); error == 0)
-        toldSettings = 0;
+        endedSettings = std::exchange(toldSettings, 0);
     else
         tell(labelForFile(error), toldSettings);
+    // Else the notice would go on saying that what has been stored is not, over whatever the screen shows of it.
+    for (const int label : {endedDatabase, endedSettings})
+        if (label != 0 && label != toldDatabase && label != toldSettings)
+            Notices::withdraw(label);
 }
 
 void SaveRetry::tellDatabaseFailure() {

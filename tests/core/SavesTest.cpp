@@ -2,6 +2,7 @@
 #include "core/SaveRetry.h"
 #include "core/Text.h"
 #include "engine/storage/Settings.h"
+#include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 
 #include <sqlite3.h>
@@ -61,6 +62,59 @@ TEST_F(SavesTest, ARunOfFailuresIsToldOnceByItsReasonAndABusyDatabaseOnlyAfterAM
 
     SaveRetry::noteDatabaseWrite(SQLITE_IOERR_WRITE);
     EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable)) << "another reason";
+}
+
+TEST_F(SavesTest, ARunThatEndsWithNothingOwedTakesBackItsNoticeWhileTheOtherSaveStillFailsForTheSameReasonItStays) {
+    const auto shows = [](int label) {
+        const std::optional<Notices::Notice> notice = Notices::take();
+        return notice && notice->label == label;
+    };
+    // Told, shown and then ended by a write that works.
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    SaveRetry::tellFailures(0.1f);
+    ASSERT_TRUE(shows(Text::kNotSavedNoRoom));
+    SaveRetry::noteDatabaseWrite(SQLITE_OK);
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_TRUE(Notices::takeWithdrawal());
+    EXPECT_FALSE(Notices::takeWithdrawal()) << "once";
+
+    // A failure and a write that works between two checks, as for a hint that was refused: told, and left to be read.
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    SaveRetry::noteDatabaseWrite(SQLITE_OK);
+    SaveRetry::tellFailures(0.1f);
+    ASSERT_TRUE(shows(Text::kNotSavedNoRoom));
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_FALSE(Notices::takeWithdrawal());
+
+    // While a change is still owed, the run goes on.
+    EXPECT_FALSE(SaveRetry::store([] {
+        SaveRetry::noteDatabaseWrite(SQLITE_IOERR_WRITE);
+        return false;
+    }));
+    SaveRetry::tellFailures(0.1f);
+    ASSERT_TRUE(shows(Text::kNotSavedUnwritable));
+    SaveRetry::noteDatabaseWrite(SQLITE_OK); // another change, while the first is owed
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_FALSE(Notices::takeWithdrawal());
+
+    // The settings fail for the same reason as the database: one notice, taken back when both are saved.
+    SaveRetry::forgetLastRun();
+    Notices::forgetLastRun();
+    SaveRetry::noteDatabaseWrite(SQLITE_FULL);
+    {
+        DiskTrace disk(dataDir());
+        disk.refuseWrites(ENOSPC);
+        settings().setInt("coins", 5);
+    }
+    SaveRetry::tellFailures(0.1f);
+    ASSERT_TRUE(shows(Text::kNotSavedNoRoom));
+    EXPECT_THAT(told(), IsEmpty());
+    SaveRetry::noteDatabaseWrite(SQLITE_OK);
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_FALSE(Notices::takeWithdrawal()) << "the settings are still not saved";
+    EXPECT_TRUE(SaveRetry::retry());
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_TRUE(Notices::takeWithdrawal());
 }
 
 TEST_F(SavesTest, AChangeThatFailsIsKeptAndTriedAgainInItsOrder) {

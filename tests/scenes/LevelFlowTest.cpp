@@ -110,6 +110,8 @@ TEST_F(LevelFlowTest, ALevelWhoseLastWordCantBeStoredWaitsForItsSaveAndIsCelebra
 
         disk.reset();
         lock.reset();
+        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>(); }));
+        EXPECT_TRUE(runUntil([this] { return !find<Toast>(); }, 1)) << "the notice is taken back once all is stored";
         ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && findText("x3"); }));
         EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = 10201"), 1);
         EXPECT_EQ(stored("solved"), "1,1,1");

@@ -228,21 +228,24 @@ Size CommonScene::calculateHowToPlaySize() const {
     return UIHelper::isScreen4over3(size()) ? Size{0.75f, 0.9f} : Size{0.8f, 0.7f};
 }
 
-void CommonScene::showToast(const std::string& text) {
+Toast* CommonScene::showToast(const std::string& text) {
     emitter.clearParticles();
     if (Node* old = childNamed(Toast::kName))
         old->removeFromParent();
     Toast* toast = Toast::create(this);
     addChild(toast, kToastZ);
     toast->show(text);
+    return toast;
 }
 
 void CommonScene::showNextNotice() {
+    if (Notices::takeWithdrawal() && noticeToast)
+        noticeToast->hide();
     // Before the texts are read there is nothing to say it in; the notice waits for the next screen.
     if (!showsNotices || Notices::empty() || childNamed(Toast::kName) || Language::map.empty())
         return;
     if (const std::optional<Notices::Notice> notice = Notices::take())
-        showToast(Notices::text(*notice));
+        noticeToast = showToast(Notices::text(*notice));
 }
 
 void CommonScene::removeTutorial() {

@@ -18,6 +18,7 @@ class LocaleAware;
 class MainMenu;
 class StoreView;
 class TopPanel;
+class Toast;
 class TopPanelGameProgressState;
 class TutorialView;
 
@@ -56,8 +57,8 @@ public:
     void openStoreView();
     void openHowToPlayView();
     /// Replaces a toast that is already up.
-    void showToast(const std::string& text);
-    /// Shows the oldest of the `Notices` once no toast is up.
+    Toast* showToast(const std::string& text);
+    /// Shows the oldest of the `Notices` once no toast is up, and sends away the one up when it has been withdrawn.
     void showNextNotice();
     void removeTutorial();
 
@@ -91,6 +92,8 @@ public:
     std::vector<engine::Picture> closeIconFrames;
     engine::Weak<TutorialView> tutorial;
     engine::Weak<DailyRewardDialog> dailyRewardDialog;
+    /// The toast that shows a notice.
+    engine::Weak<Toast> noticeToast;
     DailyRewardManager dailyRewardManager;
 
 protected:
