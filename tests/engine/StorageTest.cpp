@@ -71,14 +71,17 @@ TEST_F(FilesTest, SearchesEachPathInTheArchivesAndThenOnTheDisk) {
     }
 }
 
-TEST_F(FilesTest, RefusesAnArchiveThatIsMissingLockedOrWrongByOneBit) {
+TEST_F(FilesTest, RefusesAnArchiveThatIsMissingLockedWrongByOneBitOrTooLargeToRead) {
     writeArchive("good.zip", {{"file", std::string(1000, 'x')}});
     std::string bytes = *readFile(dataDir() + "good.zip");
     bytes[500] ^= 1;
     replaceFile(dataDir() + "flipped.zip", bytes);
     replaceFile(dataDir() + "empty.zip", "");
+    replaceFile(dataDir() + "huge.zip", "");
+    fs::resize_file(dataDir() + "huge.zip", Archive::kMaxFileSize + 1); // with a hole, which takes no room
 
     EXPECT_THAT(complaintAbout("absent.zip", "secret"), HasSubstr("missing"));
+    EXPECT_THAT(complaintAbout("huge.zip", "secret"), HasSubstr("is larger than 268435456 bytes"));
     EXPECT_THAT(complaintAbout("flipped.zip", "secret"), HasSubstr("damaged"));
     EXPECT_THAT(complaintAbout("empty.zip", "secret"), HasSubstr("damaged"));
     EXPECT_THAT(complaintAbout("good.zip", "guess"), HasSubstr("password"));

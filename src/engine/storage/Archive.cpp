@@ -9,7 +9,6 @@
 
 #include <array>
 #include <functional>
-#include <limits>
 #include <map>
 #include <mutex>
 
@@ -89,7 +88,7 @@ struct Archive::State {
 Archive::Archive(const std::string& path, const std::string& password) : state_(std::make_unique<State>()) {
     state_->path = path;
     std::string failure;
-    std::optional<std::string> file = readFile(path, std::numeric_limits<std::size_t>::max(), &failure);
+    std::optional<std::string> file = readFile(path, kMaxFileSize, &failure);
     if (!file)
         state_->fail(failure);
     state_->file = std::move(*file);

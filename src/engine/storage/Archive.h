@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@ class Archive {
 public:
     /// An entry that would take more memory than this is taken for damage.
     static constexpr std::uint64_t kMaxEntrySize = 64 << 20;
+    /// A file larger than this is taken for damage before a byte of it is read, as it is read whole.
+    static constexpr std::size_t kMaxFileSize = 256 << 20;
 
     /// Throws `FatalError` when the file is missing or damaged or the password is wrong. To know that, it has to
     /// decrypt every entry, unless the file is sealed (see Seal.h).
