@@ -145,6 +145,9 @@ constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kPageSizeAt = 16; ///< two bytes, high first; 1 stands for `kLargestPage`
 constexpr std::size_t kLargestPage = 65536;
 constexpr std::size_t kPageCountAt = 28; ///< four bytes, high first
+/// A save of this game is a few megabytes. A damaged file larger than this is not copied into memory, and gives up
+/// only what SQLite can read of it as it is.
+constexpr std::size_t kLargestCopy = 64 << 20;
 
 /// The damaged file, to be read. When not even its header reads, a copy in memory with the header of a new save of
 /// the same content in its place, which finds the pages that are still whole.
@@ -157,7 +160,7 @@ Connection openDamaged(const std::string& path, const std::string& header) {
         header.size() != kHeaderSize)
         return old;
 
-    std::string bytes = readFile(path).value_or("");
+    std::string bytes = readFile(path, kLargestCopy).value_or("");
     if (bytes.size() <= kHeaderSize)
         return old;
     bytes.replace(0, kHeaderSize, header);

@@ -438,6 +438,22 @@ TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
     EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
 }
 
+TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMemory) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    shutDown();
+    replaceFile(path(), noise(100, 5));
+    std::error_code error;
+    std::filesystem::resize_file(path(), std::uintmax_t{1} << 40, error); // with a hole, which takes no room
+    if (error)
+        GTEST_SKIP() << "no file of a tebibyte here: " << error.message();
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(level(0, 1).solved, 0);
+    EXPECT_EQ(std::filesystem::file_size(path() + ".unreadable"), std::uintmax_t{1} << 40);
+}
+
 TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
     std::filesystem::remove(path());
