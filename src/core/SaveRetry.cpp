@@ -49,17 +49,19 @@ void SaveRetry::tellFailures(float seconds) {
     const int now = latest;
     const int fresh = untold.exchange(SQLITE_OK);
     busySeconds = isBusy(now) ? busySeconds + seconds : 0;
-    // A run told at an earlier check, which no failure has joined since, ends with this check if the writes work.
-    int endedDatabase = 0;
+    const int toldBefore = toldDatabase;
     // A failure of the run that has been told is not told again, though the writes work again by now.
     if (fresh != SQLITE_OK)
         tell(labelForDatabase(fresh), toldDatabase);
     else if (isBusy(now) && ((!owes() && tries == 0) || busySeconds >= kPatience)) // not tried again: it has failed
         tell(labelForDatabase(now), toldDatabase);
-    else if (now == SQLITE_OK && !owes())
-        endedDatabase = toldDatabase;
-    if (now == SQLITE_OK)
+    // A run told at an earlier check ends once everything owed is stored, though its last tries failed since.
+    int endedDatabase = 0;
+    if (now == SQLITE_OK) {
+        if (!owes() && toldDatabase == toldBefore)
+            endedDatabase = toldBefore;
         toldDatabase = 0;
+    }
 
     int endedSettings = 0;
     if (const int error = settings().failure(); error == 0)

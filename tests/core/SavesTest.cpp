@@ -78,6 +78,20 @@ TEST_F(SavesTest, ARunThatEndsWithNothingOwedTakesBackItsNoticeWhileTheOtherSave
     EXPECT_TRUE(Notices::takeWithdrawal());
     EXPECT_FALSE(Notices::takeWithdrawal()) << "once";
 
+    // The same, with the last failed try and the one that stores the change between two checks.
+    bool room = false;
+    EXPECT_FALSE(SaveRetry::store([&room] {
+        SaveRetry::noteDatabaseWrite(room ? SQLITE_OK : SQLITE_FULL);
+        return room;
+    }));
+    SaveRetry::tellFailures(0.1f);
+    ASSERT_TRUE(shows(Text::kNotSavedNoRoom));
+    EXPECT_FALSE(SaveRetry::retry());
+    room = true;
+    EXPECT_TRUE(SaveRetry::retry());
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_TRUE(Notices::takeWithdrawal());
+
     // A failure and a write that works between two checks, as for a hint that was refused: told, and left to be read.
     SaveRetry::noteDatabaseWrite(SQLITE_FULL);
     SaveRetry::noteDatabaseWrite(SQLITE_OK);
