@@ -6,6 +6,9 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
+#include <ranges>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -65,6 +68,29 @@ TEST_F(TextTest, LinesBreakBetweenWordsWhereTheyCan) {
         EXPECT_FLOAT_EQ(label->height(), lines * label->lineHeight()) << text;
         label->setWrapping(false);
         EXPECT_EQ(label->lineCount(), 1) << text;
+    }
+}
+
+TEST_F(TextTest, BalancedLinesKeepTheirNumberAndLeaveNoWordAlone) {
+    struct Case {
+        std::string text, box;
+        std::vector<std::string> lines;
+    };
+    const Font kSmallFont{kFont.file, 20}; // so that the widest fits the frame
+    const auto widthOf = [&kSmallFont](const std::string& text) { return Label::create(text, kSmallFont)->width(); };
+    for (const auto& [text, box, lines] :
+         {Case{"The page could not be opened.", "The page could not be", {"The page could", "not be opened."}},
+          {"one two three four five six seven", "one two three four five", {"one two three", "four five six seven"}},
+          {"one\ntwo three four", "two three", {"one", "two three", "four"}},
+          {"Wonderful", "Wonder", {"Wonder", "ful"}}}) { // a word that is broken stays as it was
+        Label* label = addAt(kMiddle, Label::create(text, kSmallFont));
+        label->setAlignment(HAlign::Left);
+        label->setBox({widthOf(box), 0});
+        label->setBalanced(true);
+        EXPECT_EQ(label->lineCount(), static_cast<int>(lines.size())) << text;
+        const float widest = std::ranges::max(lines | std::views::transform(widthOf));
+        EXPECT_NEAR(ink().width, widest, 2) << text;
+        label->removeFromParent();
     }
 }
 

@@ -39,6 +39,11 @@ void Label::setWrapping(bool wraps) {
     arrange();
 }
 
+void Label::setBalanced(bool balances) {
+    format_.balances = balances;
+    arrange();
+}
+
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
     format_.horizontal = horizontal;
     format_.vertical = vertical;

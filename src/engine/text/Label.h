@@ -26,6 +26,9 @@ public:
     /// when it is wider than the box.
     void setBox(Size box);
     void setWrapping(bool wraps);
+    /// Wrapped lines are made as even as their number allows, in place of filling each in turn and leaving the last
+    /// with what is over.
+    void setBalanced(bool balances);
     /// Top left at first.
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Top);
     /// Makes the letters smaller until the text fits the box without a broken word. A box without a height is then

@@ -66,7 +66,10 @@ Size Paragraph::arrange(const Format& format) {
         wraps = false;
     }
     shrinkage_ = format.shrinks ? fittingShrinkage(box, wraps) : 1;
-    const std::vector<Line> lines = breakLines(wraps ? limit(box.width) / shrinkage_ : kUnlimited);
+    const float maxWidth = wraps ? limit(box.width) / shrinkage_ : kUnlimited;
+    std::vector<Line> lines = breakLines(maxWidth);
+    if (format.balances)
+        lines = balanced(std::move(lines), maxWidth);
     lineCount_ = static_cast<int>(lines.size());
 
     const Size text =
@@ -118,6 +121,29 @@ std::vector<Paragraph::Line> Paragraph::breakLines(float maxWidth) const {
     std::vector<Line> lines{lineFrom(0, maxWidth)};
     while (lines.back().end < letters_.size())
         lines.push_back(lineFrom(lines.back().end, maxWidth));
+    return lines;
+}
+
+/// The same number of lines, broken at the least width that keeps it, so that no line is left with a word or two.
+std::vector<Paragraph::Line> Paragraph::balanced(std::vector<Line> lines, float maxWidth) const {
+    const auto breaksWord = [](const std::vector<Line>& tried) {
+        return std::ranges::any_of(tried, &Line::breaksWord);
+    };
+    if (lines.size() < 2 || maxWidth == kUnlimited || breaksWord(lines))
+        return lines;
+    constexpr int kHalvings = 12;
+    float tooNarrow = 0;
+    float keeps = maxWidth;
+    for (int i = 0; i < kHalvings; ++i) {
+        const float middle = (tooNarrow + keeps) / 2;
+        std::vector<Line> tried = breakLines(middle);
+        if (tried.size() == lines.size() && !breaksWord(tried)) {
+            keeps = middle;
+            lines = std::move(tried);
+        } else {
+            tooNarrow = middle;
+        }
+    }
     return lines;
 }
 

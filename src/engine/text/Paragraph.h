@@ -23,6 +23,7 @@ public:
         VAlign vertical = VAlign::Top;
         bool wraps = true;
         bool shrinks = false;
+        bool balances = false;
     };
 
     void clear();
@@ -58,6 +59,7 @@ private:
 
     Line lineFrom(std::size_t begin, float maxWidth) const;
     std::vector<Line> breakLines(float maxWidth) const;
+    std::vector<Line> balanced(std::vector<Line> lines, float maxWidth) const;
     float fittingShrinkage(Size box, bool wraps) const;
 
     std::vector<Letter> letters_;

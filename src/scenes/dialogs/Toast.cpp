@@ -100,6 +100,7 @@ void Toast::update(float /*seconds*/) {
 
 void Toast::createText() {
     textLabel = makeLabel(text, mediumFont(50));
+    textLabel->setBalanced(true);
     fitCentred(textLabel, {banner->width() * 0.8f, banner->height() * 0.9f});
     textLabel->setPosition(banner->centre());
     textLabel->setOpacity(0);
