@@ -26,7 +26,8 @@ void shuffle(std::vector<std::string>& texts) {
 void Language::checkLanguage() {
     Locale locale = SqliteManager::getSelectedLocale();
     logDebug("selected locale id:%d", locale.id);
-    if (locale.id == 0) {
+    // None is chosen yet, or the one chosen is not in the save: the device's is taken, as at the first launch.
+    if (locale.id == 0 || locale.code.empty()) {
         const Locale ofDevice = SqliteManager::getLocaleByCode(host().languageCode().c_str());
         // What is stored is read back, so that the game shows the language that the next launch will find.
         if (!SqliteManager::setSelectedLocale(std::max(ofDevice.id, kFallbackLocaleId)))

@@ -1,6 +1,7 @@
 #include "core/Language.h"
 
 #include "core/ConfigManager.h"
+#include "core/GameData.h"
 #include "core/SqliteManager.h"
 #include "support/Fixtures.h"
 
@@ -33,6 +34,18 @@ TEST_F(LanguageTest, AnUnknownLanguageFallsBackToEnglishUntilThePlayerChooses) {
     Language::checkLanguage();
     EXPECT_EQ(Language::getLabel(Text::kBack), "Назад");
     EXPECT_THAT(Language::feedbackList, Not(Contains("Well done!")));
+}
+
+TEST_F(LanguageTest, AStoredLanguageThatTheSaveHoldsNoLongerIsChosenAnewByTheDevice) {
+    options().language = "de";
+    launchBlank();
+    shutDown();
+    sql("UPDATE config_locale SET locale_id = 99");
+    launchBlank();
+    EXPECT_EQ(ConfigManager::locale.code, "de");
+    EXPECT_EQ(Language::getLabel(Text::kBack), "Zurück");
+    EXPECT_EQ(sqlInt("SELECT locale_id FROM config_locale"), SqliteManager::getLocaleByCode("de").id);
+    EXPECT_FALSE(GameData::mainListData.empty());
 }
 
 TEST_F(LanguageTest, ACodeThatNamesNoColumnKeepsTheTextsAndStillLoadsThePraise) {
