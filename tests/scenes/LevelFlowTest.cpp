@@ -31,6 +31,15 @@ protected:
         return sqlInt("SELECT max(level) FROM sub_category WHERE main_cat_id = " + std::to_string(100 + packNumber));
     }
     void markSolved(const std::string& levels) { sql("UPDATE sub_category SET solved = 1 WHERE " + levels); }
+    /// Opens the first level and finds its last word while the disk has no room, until the level waits for its save.
+    void findTheLastWordOnAFullDisk(DiskTrace& disk) {
+        open();
+        findWord("FROG");
+        findWord("UP");
+        disk.refuseWrites(ENOSPC);
+        ASSERT_TRUE(swipeWord(*this, "CAT"));
+        ASSERT_TRUE(runUntil([this] { return findLabel(Text::kWaitingToSave); }));
+    }
     int interstitials() { return sandbox().timesCalled(java::kShowInterstitial.name); }
 };
 
@@ -142,13 +151,9 @@ TEST_F(LevelFlowTest, AReaderThatHoldsTheSaveForAMomentDelaysNothing) {
 
 TEST_F(LevelFlowTest, ALevelLeftWhileItWaitsForItsSaveIsStoredFromTheStartScreen) {
     ASSERT_TRUE(launchToStartScreen());
-    open();
-    findWord("FROG");
-    findWord("UP");
     DiskTrace disk(dataDir());
-    disk.refuseWrites(ENOSPC);
-    ASSERT_TRUE(swipeWord(*this, "CAT"));
-    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kWaitingToSave) && findLabel(Text::kNotSavedNoRoom); }));
+    findTheLastWordOnAFullDisk(disk);
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom); }));
     back(); // the notice
     run(1);
     back();
@@ -167,13 +172,8 @@ TEST_F(LevelFlowTest, ALevelThatWaitsForItsSaveIsStoredWhenTheGameGoesToTheBackg
         shutDown();
         sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
         ASSERT_TRUE(launchToStartScreen());
-        open();
-        findWord("FROG");
-        findWord("UP");
         DiskTrace disk(dataDir());
-        disk.refuseWrites(ENOSPC);
-        ASSERT_TRUE(swipeWord(*this, "CAT"));
-        ASSERT_TRUE(runUntil([this] { return findLabel(Text::kWaitingToSave); }));
+        findTheLastWordOnAFullDisk(disk);
         // Between two frames, so that only the game's leaving can store it.
         disk.allowWrites();
         if (closes)
