@@ -324,63 +324,44 @@ TEST_F(TutorialTest, FindingTheWordEndsOnlyThisLesson) {
     EXPECT_FALSE(TutorialView::wasTutorialViewed());
 }
 
-TEST_F(TutorialTest, TheFoundWordsBoardGoesBackUnderTheDimOnlyOnceItHasFaded) {
-    for (const int level : {1, 4}) {
-        SCOPED_TRACE(level);
-        openLesson(level);
-        if (level > 1)
-            pressLessonHint(level);
-        ASSERT_TRUE(runUntil([&] { return lesson()->isSwiping(); }));
-        std::vector<const Node*> lifted;
-        for (const Node* node : {static_cast<Node*>(play()->grid), static_cast<Node*>(play()->wordBoxes)})
-            if (node->parent() == tutorial())
-                lifted.push_back(node);
-        ASSERT_EQ(lifted.size(), level == 1 ? 1 : 2);
-        ASSERT_TRUE(playing::findActiveWord(*this));
+TEST_F(TutorialTest, TheBoardGoesBackUnderTheDimOnlyOnceItHasFadedWhetherTheWordIsFoundOrTheLessonSkipped) {
+    for (const bool skips : {false, true}) {
+        for (const int level : {1, 4}) {
+            SCOPED_TRACE(std::string(skips ? "skipped" : "found") + " in level " + std::to_string(level));
+            openLesson(level);
+            if (level > 1)
+                pressLessonHint(level);
+            ASSERT_TRUE(runUntil([&] { return lesson()->isSwiping(); }));
+            std::vector<const Node*> lifted;
+            for (const Node* node : {static_cast<Node*>(play()->grid), static_cast<Node*>(play()->wordBoxes)})
+                if (node->parent() == tutorial())
+                    lifted.push_back(node);
+            ASSERT_EQ(lifted.size(), level == 1 ? 1 : 2);
+            if (skips)
+                back();
+            else
+                ASSERT_TRUE(playing::findActiveWord(*this));
 
-        // Put back under a dim that still shows, the tiles would turn grey and then white again.
-        int framesUnder = 0;
-        while (const TutorialView* dim = tutorial()) {
-            for (const Node* node : lifted)
-                if (node->parent() != dim) {
-                    EXPECT_EQ(dim->opacity(), 0) << "after " << framesUnder << " frames";
-                    ++framesUnder;
-                }
-            step();
+            // Put back under a dim that still shows, the tiles would turn grey and then white again.
+            int framesUnder = 0;
+            while (const TutorialView* dim = tutorial()) {
+                for (const Node* node : lifted)
+                    if (node->parent() != dim) {
+                        EXPECT_EQ(dim->opacity(), 0) << "after " << framesUnder << " frames";
+                        ++framesUnder;
+                    }
+                step();
+            }
+            if (skips) {
+                expectPlayScreenRestored();
+            } else {
+                EXPECT_GT(framesUnder, 0);
+                EXPECT_EQ(play()->grid->parent(), play()->contentLayout);
+                EXPECT_EQ(play()->wordBoxes->parent(), play()->contentLayout);
+                ASSERT_TRUE(playing::awaitBoard(*this));
+            }
+            leaveLevel();
         }
-        EXPECT_GT(framesUnder, 0);
-        EXPECT_EQ(play()->grid->parent(), play()->contentLayout);
-        EXPECT_EQ(play()->wordBoxes->parent(), play()->contentLayout);
-        ASSERT_TRUE(playing::awaitBoard(*this));
-        leaveLevel();
-    }
-}
-
-TEST_F(TutorialTest, ASkippedLessonsBoardGoesBackUnderTheDimOnlyOnceItHasFaded) {
-    for (const int level : {1, 4}) {
-        SCOPED_TRACE(level);
-        openLesson(level);
-        if (level > 1)
-            pressLessonHint(level);
-        ASSERT_TRUE(runUntil([&] { return lesson()->isSwiping(); }));
-        std::vector<const Node*> lifted;
-        for (const Node* node : {static_cast<Node*>(play()->grid), static_cast<Node*>(play()->wordBoxes)})
-            if (node->parent() == tutorial())
-                lifted.push_back(node);
-        ASSERT_EQ(lifted.size(), level == 1 ? 1 : 2);
-
-        back();
-        int framesUnder = 0;
-        while (const TutorialView* dim = tutorial()) {
-            for (const Node* node : lifted)
-                if (node->parent() != dim) {
-                    EXPECT_EQ(dim->opacity(), 0) << "after " << framesUnder << " frames";
-                    ++framesUnder;
-                }
-            step();
-        }
-        expectPlayScreenRestored();
-        leaveLevel();
     }
 }
 
