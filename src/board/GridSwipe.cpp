@@ -1,6 +1,6 @@
 #include "board/Grid.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/action/Curves.h"
+#include "engine/scene/Curves.h"
 
 /// Robert Penner's easing equations, for animations that count frames instead of running actions. Each takes the time
 /// gone `t`, the start value `b`, the whole change `c` and the duration `d`.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/system/Application.h"
+#include "engine/runtime/Application.h"
 
 /// The game as the engine drives it: at launch it sets up the screen's metrics, the resources and the first scene.
 class GameApplication : public engine::Application {

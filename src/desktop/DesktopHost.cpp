@@ -1,9 +1,9 @@
 #include "desktop/DesktopHost.h"
 
 #include "core/AppConfig.h"
+#include "engine/runtime/Window.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
-#include "engine/system/Window.h"
 
 #include <SDL.h>
 

@@ -4,9 +4,9 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Sandbox.h"
 #include "desktop/SandboxThread.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/system/FatalError.h"
-#include "engine/system/MainLoop.h"
-#include "engine/system/Runtime.h"
 
 #include <csignal>
 #include <cstdio>

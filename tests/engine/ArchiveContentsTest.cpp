@@ -1,10 +1,10 @@
 #include "DrawingTest.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Seal.h"
+#include "engine/system/AudioDevice.h"
 #include "engine/text/Fonts.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "engine/audio/Audio.h"
 
 #include "core/AppConfig.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/storage/Files.h"
+#include "engine/system/AudioDevice.h"
 #include "support/Fixtures.h"
 
 #include <SDL_mixer.h>

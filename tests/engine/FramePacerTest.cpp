@@ -1,4 +1,4 @@
-#include "engine/system/FramePacer.h"
+#include "engine/runtime/FramePacer.h"
 
 #include <gtest/gtest.h>
 

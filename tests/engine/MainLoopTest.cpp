@@ -1,7 +1,7 @@
-#include "engine/system/MainLoop.h"
+#include "engine/runtime/MainLoop.h"
 
+#include "engine/runtime/Application.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/Application.h"
 #include "engine/system/Tasks.h"
 #include "support/Fixtures.h"
 

@@ -1,6 +1,6 @@
 #include "menus/levels/CustomListView.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/levels/ListAdapter.h"
 #include "support/Fixtures.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Language.h"
 #include "core/Text.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/side_menu/MainMenu.h"
 #include "platform/SDK.h"
 #include "scenes/common/CommonScene.h"

@@ -4,7 +4,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/StringUtil.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/BitmapLabel.h"

@@ -3,7 +3,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "platform/SDK.h"
 #include "scenes/common/CommonScene.h"
 #include "support/Fixtures.h"

@@ -1,7 +1,7 @@
 #include "BareScreen.h"
 #include "core/HintManager.h"
 #include "core/SoundManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "scenes/backgrounds/Confetti.h"
 
 using namespace engine;

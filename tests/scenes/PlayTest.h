@@ -2,7 +2,7 @@
 
 #include "board/Grid.h"
 #include "core/HintManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "support/Fixtures.h"
 #include "support/Playing.h"

@@ -4,7 +4,7 @@
 #include "core/Language.h"
 #include "core/StringUtil.h"
 #include "core/Text.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/storage/Disk.h"
 #include "engine/system/FatalError.h"
 #include "menus/start/StartScene.h"

@@ -6,7 +6,7 @@
 #include "core/SoundManager.h"
 #include "core/StringUtil.h"
 #include "core/Text.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 using namespace engine;
 using namespace testing;

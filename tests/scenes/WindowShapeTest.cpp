@@ -2,7 +2,7 @@
 #include "board/Grid.h"
 #include "board/WordBoxes.h"
 #include "core/ConfigManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "menus/side_menu/MainMenu.h"
 #include "platform/SDK.h"

@@ -7,7 +7,7 @@
 #include "board/WordBoxes.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
-#include "engine/system/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "scenes/top_panel/TopPanel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "support/Following.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "scenes/common/CommonScene.h"
 #include "teaching/tutorial/TutorialViewGameScene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/Sandbox.h"
-#include "engine/system/Application.h"
+#include "engine/runtime/Application.h"
 #include "support/Harness.h"
 
 /// Runs the real game in the harness. A launch after a shut-down is like a new process on the same device.

@@ -1,15 +1,15 @@
 #include "support/Harness.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Window.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Clock.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Host.h"
 #include "engine/system/Random.h"
-#include "engine/system/Runtime.h"
 #include "engine/system/Tasks.h"
-#include "engine/system/Window.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/Listeners.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Listeners.h"
 #include "engine/scene/Node.h"
 #include "engine/system/Log.h"
 

@@ -1,6 +1,6 @@
 #include "support/Navigating.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/levels/LevelView.h"
 #include "menus/start/StartScene.h"
 #include "scenes/play/GameScene.h"

@@ -6,9 +6,9 @@
 #include "board/WordBoxes.h"
 #include "core/GameData.h"
 #include "core/SqliteManager.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/Language.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "menus/levels/LevelView.h"

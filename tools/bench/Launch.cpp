@@ -3,9 +3,9 @@
 #include "core/SqliteManager.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Play.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/MainLoop.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/MainLoop.h"
 #include "menus/start/StartScene.h"
 #include "support/GameHarness.h"
 

@@ -2,8 +2,8 @@
 #include "Table.h"
 #include "Tour.h"
 #include "core/SoundManager.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/storage/Files.h"
+#include "engine/system/AudioDevice.h"
 #include "support/Playing.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "Driver.h"
 
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "support/GameHarness.h"
 

@@ -3,7 +3,7 @@
 #include "Workers.h"
 #include "board/Grid.h"
 #include "core/GameData.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/levels/LevelView.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
 #include "support/Navigating.h"

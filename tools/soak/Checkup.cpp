@@ -8,7 +8,7 @@
 #include "core/HintManager.h"
 #include "core/SpriteBlur.h"
 #include "core/StringUtil.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "menus/start/StartScene.h"

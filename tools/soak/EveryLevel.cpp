@@ -3,7 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
 #include "core/HintManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/start/StartScene.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
 #include "scenes/dialogs/DailyRewardDialog.h"

@@ -4,7 +4,7 @@
 #include "Trials.h"
 #include "core/PreloadManager.h"
 #include "core/SqliteManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/system/Clock.h"
 #include "menus/side_menu/MainMenu.h"
 #include "scenes/common/CommonScene.h"

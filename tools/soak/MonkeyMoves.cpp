@@ -4,7 +4,7 @@
 
 #include "board/Grid.h"
 #include "core/GameData.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widget.h"
 #include "menus/levels/LevelView.h"

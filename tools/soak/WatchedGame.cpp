@@ -2,7 +2,7 @@
 
 #include "Workers.h"
 #include "board/Grid.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/levels/LevelView.h"
 #include "menus/side_menu/MainMenu.h"
 #include "scenes/play/GameScene.h"

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/storage/Files.h"
+#include "engine/system/AudioDevice.h"
 #include "engine/system/Log.h"
 #include "engine/system/Tasks.h"
 

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/system/AudioDevice.h"
 
 #include "engine/system/Log.h"
 #include "engine/system/Owned.h"

@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
-#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Schedule.h"
-#include "engine/system/Runtime.h"
 
 #include <algorithm>
 #include <numbers>

@@ -2,9 +2,9 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "engine/action/Action.h"
-#include "engine/input/Listeners.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Handles.h"
+#include "engine/scene/Listeners.h"
 
 #include <functional>
 #include <memory>

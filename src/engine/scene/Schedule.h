@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/action/Motion.h"
+#include "engine/scene/Motion.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/system/AudioDevice.h"
 #include "engine/system/View.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/text/TextMotion.h"
 
-#include "engine/system/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {

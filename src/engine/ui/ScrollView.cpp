@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/Runtime.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/StringUtil.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/system/Log.h"
 #include "engine/text/BitmapLabel.h"
 #include "menus/levels/SubListItem.h"

@@ -2,8 +2,8 @@
 
 #include "core/GameData.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/scene/Input.h"
 #include "scenes/top_panel/TopPanel.h"
 
 using namespace engine;

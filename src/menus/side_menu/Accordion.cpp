@@ -1,8 +1,8 @@
 #include "menus/side_menu/Accordion.h"
 
 #include "core/SoundManager.h"
-#include "engine/input/Input.h"
 #include "engine/render/Clip.h"
+#include "engine/scene/Input.h"
 #include "menus/side_menu/AccordionItem.h"
 
 #include <algorithm>

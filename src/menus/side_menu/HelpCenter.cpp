@@ -4,8 +4,8 @@
 #include "core/Language.h"
 #include "core/SoundManager.h"
 #include "core/Typography.h"
-#include "engine/input/Input.h"
 #include "engine/render/Clip.h"
+#include "engine/scene/Input.h"
 #include "menus/side_menu/HelpTitles.h"
 
 using namespace engine;

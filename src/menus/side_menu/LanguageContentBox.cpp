@@ -6,7 +6,7 @@
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 
 #include <algorithm>
 #include <array>

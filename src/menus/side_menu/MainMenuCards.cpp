@@ -1,7 +1,7 @@
 #include "menus/side_menu/MainMenu.h"
 
 #include "core/SoundManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/side_menu/MenuPage.h"
 
 // The opening and closing of one card.

@@ -1,7 +1,7 @@
 #include "menus/side_menu/MainMenu.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Shape.h"
+#include "engine/scene/Input.h"
 #include "menus/side_menu/MenuPage.h"
 #include "platform/ObjCalls.h"
 #include "scenes/common/CommonScene.h"

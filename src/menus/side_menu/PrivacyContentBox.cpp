@@ -4,7 +4,7 @@
 #include "core/Language.h"
 #include "core/PressFeedback.h"
 #include "core/Typography.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/system/Host.h"
 #include "platform/SDK.h"
 

@@ -3,7 +3,7 @@
 #include "core/GameData.h"
 #include "core/PreloadManager.h"
 #include "core/SqliteManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Log.h"
 #include "menus/levels/LevelView.h"

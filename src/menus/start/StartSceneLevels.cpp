@@ -3,7 +3,7 @@
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "menus/levels/LevelView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"

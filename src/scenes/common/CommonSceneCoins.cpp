@@ -4,7 +4,7 @@
 #include "core/Language.h"
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/system/Log.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"

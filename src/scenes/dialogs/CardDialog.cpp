@@ -2,8 +2,8 @@
 
 #include "core/ConfigManager.h"
 #include "core/Typography.h"
-#include "engine/input/Input.h"
 #include "engine/render/Clip.h"
+#include "engine/scene/Input.h"
 #include "scenes/common/CommonScene.h"
 
 #include <algorithm>

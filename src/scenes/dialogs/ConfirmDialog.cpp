@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "core/Typography.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "board/Grid.h"
 #include "core/PressFeedback.h"
 #include "core/SoundManager.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "scenes/top_panel/TopPanel.h"
 

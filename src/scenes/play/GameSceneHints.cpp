@@ -13,7 +13,7 @@
 #include "core/SqliteManager.h"
 #include "core/SqliteTransaction.h"
 #include "core/StringUtil.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 

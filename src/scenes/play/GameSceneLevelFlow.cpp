@@ -9,7 +9,7 @@
 #include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/system/Log.h"
 #include "platform/AdSDK.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"

@@ -4,7 +4,7 @@
 #include "core/Math.h"
 #include "core/SoundManager.h"
 #include "core/Typography.h"
-#include "engine/input/Input.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "scenes/backgrounds/Confetti.h"
 

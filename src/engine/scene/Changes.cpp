@@ -1,6 +1,6 @@
-#include "engine/action/Action.h"
-#include "engine/action/Motion.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Motion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "engine/action/Ease.h"
+#include "engine/scene/Ease.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "engine/action/Ease.h"
+#include "engine/scene/Ease.h"
 
-#include "engine/action/Curves.h"
+#include "engine/scene/Curves.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/system/Window.h"
+#include "engine/runtime/Window.h"
 
 #include "engine/render/Image.h"
 #include "engine/system/FatalError.h"

@@ -1,10 +1,10 @@
-#include "engine/system/MainLoop.h"
+#include "engine/runtime/MainLoop.h"
 
-#include "engine/input/Input.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/FramePacer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
-#include "engine/system/Application.h"
-#include "engine/system/FramePacer.h"
-#include "engine/system/Runtime.h"
 #include "engine/system/Tasks.h"
 
 #include <SDL.h>

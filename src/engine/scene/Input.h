@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Listeners.h"
+#include "engine/scene/Listeners.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "engine/system/FramePacer.h"
+#include "engine/runtime/FramePacer.h"
 
-#include "engine/system/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
