@@ -110,7 +110,7 @@ void showIcon() {
 } // namespace
 
 GameApplication::~GameApplication() {
-    if (!Runtime::exists())
+    if (!runtimeExists())
         return;
     // A last try for what could not be stored while the game ran.
     SaveRetry::retry();

@@ -7,7 +7,7 @@
 #include "board/WordBoxes.h"
 #include "core/GameData.h"
 #include "core/SoundManager.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/system/Running.h"
 #include "scenes/top_panel/TopPanel.h"
 
 #include <algorithm>
@@ -274,7 +274,7 @@ TEST_F(WordRoadTest, TheTilesFlyInTurnAndTheBoardFallsAndTheStarsGoOnTime) {
     up(trace(*this, frog));
     for (int frame = 1; frame <= kFramesToWatch && starsGone < 0; ++frame) {
         step();
-        const float now = static_cast<float>(frame) * Runtime::kStep;
+        const float now = static_cast<float>(frame) * kStepSeconds;
         for (std::size_t k = 0; k < tiles.size(); ++k) {
             if (leaves[k] < 0 && (tiles[k]->position() - homes[k]).length() > 0.001f)
                 leaves[k] = now;
@@ -289,7 +289,7 @@ TEST_F(WordRoadTest, TheTilesFlyInTurnAndTheBoardFallsAndTheStarsGoOnTime) {
             starsGone = now;
     }
 
-    constexpr float kOneFrame = 1.01f * Runtime::kStep;
+    constexpr float kOneFrame = 1.01f * kStepSeconds;
     for (std::size_t k = 0; k < tiles.size(); ++k) {
         SCOPED_TRACE(tiles[k]->letter);
         EXPECT_NEAR(leaves[k], 0.1f * k, kOneFrame);

@@ -86,7 +86,7 @@ void GameHarness::launchBlank() {
 }
 
 void GameHarness::shutDown() {
-    if (Runtime::exists())
+    if (runtimeExists())
         endApplication();
     application_ = nullptr;
     Harness::shutDown();

@@ -25,7 +25,7 @@ GameScene* screen(const Harness& game) {
 }
 
 GameScene* pushLevel(GameHarness& game, int pack, int level) {
-    if (!Runtime::exists()) {
+    if (!runtimeExists()) {
         game.makeReturningPlayer();
         game.launchBlank();
         CommonScene::tutorial_viewed = true;

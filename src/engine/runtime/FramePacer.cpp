@@ -1,11 +1,11 @@
 #include "engine/runtime/FramePacer.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/system/Running.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kStep = std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(Runtime::kStep));
+constexpr auto kStep = std::chrono::round<std::chrono::nanoseconds>(std::chrono::duration<double>(kStepSeconds));
 
 /// Many "60 Hz" displays run a little slower. Giving way by this much in each late frame lets such a display set the
 /// pace, where keeping strictly to the clock would now and then put two steps into one frame.

@@ -134,7 +134,7 @@ private:
             runtime_.step();
 
         stepsNotDrawn_ += steps;
-        if (steps > 0 && stepsNotDrawn_ >= std::lround(stage().frameInterval() / Runtime::kStep)) {
+        if (steps > 0 && stepsNotDrawn_ >= std::lround(stage().frameInterval() / kStepSeconds)) {
             stepsNotDrawn_ = 0;
             showFrame();
         }

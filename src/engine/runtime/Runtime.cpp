@@ -65,11 +65,11 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
-bool Runtime::exists() {
+bool runtimeExists() {
     return current != nullptr;
 }
 
-std::int64_t Runtime::stepCount() {
+std::int64_t stepCount() {
     return services().stepCount;
 }
 
@@ -85,7 +85,7 @@ void Runtime::step() {
         return;
     ++services_->stepCount;
     services_->tasks.deliver();
-    Schedule::advanceAll(kStep);
+    Schedule::advanceAll(kStepSeconds);
     services_->stage.settle();
     services_->input.settle();
     releaseUnheldNodes();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/system/Running.h"
+
 #include <memory>
 
 namespace engine {
@@ -12,17 +13,10 @@ class Host;
 /// `stage()`, `input()` and `files()` reach its services.
 class Runtime {
 public:
-    /// The game's time advances in steps of this many seconds on every display.
-    static constexpr float kStep = 1.f / 60;
-
     explicit Runtime(Host& host);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
-
-    static bool exists();
-    /// The steps taken so far.
-    static std::int64_t stepCount();
 
     /// Takes the app's surface format and runs its launch hook.
     bool launch(Application& app);

@@ -1,8 +1,8 @@
 #include "engine/scene/Node.h"
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Schedule.h"
+#include "engine/system/Running.h"
 
 #include <algorithm>
 #include <numbers>
@@ -146,7 +146,7 @@ void Node::dispose() {
         schedule_->stopAll();
     stopListening();
     // Whatever it held off, it can no longer let go of.
-    if (Runtime::exists())
+    if (runtimeExists())
         input().letGo(this);
     onRemoved();
     for (Node* node : partsAndChildren())

@@ -1,6 +1,6 @@
 #include "engine/text/TextMotion.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/system/Running.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ constexpr std::int64_t kMotionSteps = 6;
 } // namespace
 
 void TextMotion::observe(const Transform& toWorld) {
-    const std::int64_t now = Runtime::stepCount();
+    const std::int64_t now = stepCount();
     if (drawnAt_ >= 0 && now > drawnAt_ && now - drawnAt_ <= kMotionSteps) {
         const bool scaled =
             toWorld.a != last_.a || toWorld.b != last_.b || toWorld.c != last_.c || toWorld.d != last_.d;

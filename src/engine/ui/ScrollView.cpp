@@ -1,8 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Running.h"
 
 #include <algorithm>
 #include <limits>
@@ -129,7 +129,7 @@ void ScrollView::drag(const Touch& touch) {
 
 void ScrollView::endDrag(bool flicks) {
     if (state_ == State::Dragged) {
-        const float seconds = static_cast<float>(trail_.size()) * Runtime::kStep;
+        const float seconds = static_cast<float>(trail_.size()) * kStepSeconds;
         onRelease(offset_ - dragStart_, flicks && trail_.size() > 1 ? (offset_ - trail_.front()) / seconds : 0);
     } else if (state_ == State::Touched && caughtMoving_) {
         onRelease(0, 0);
