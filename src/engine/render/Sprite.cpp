@@ -2,9 +2,29 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Motion.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
+
+/// Shows each picture for the same time.
+class Frames : public Motion {
+public:
+    Frames(std::vector<Picture> frames, float seconds) : frames_(std::move(frames)), seconds_(seconds) {}
+
+    void seek(Playback& playback, double time, bool ends) override {
+        const auto count = static_cast<float>(frames_.size());
+        const float t = ends ? 1 : static_cast<float>(time / seconds_);
+        if (auto* sprite = dynamic_cast<Sprite*>(&playback.node))
+            sprite->setPicture(frames_[static_cast<std::size_t>(std::clamp(t * count, 0.f, count - 1))]);
+    }
+
+private:
+    std::vector<Picture> frames_;
+    float seconds_;
+};
 
 /// A stretch of one axis of a sliced sprite, and the stretch of the picture that it shows, as fractions.
 struct Slice {
@@ -86,6 +106,13 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     Paint paint = canvas.paintFor(picture_, shown, state.toWorld);
     paint.shader = shader_.get();
     canvas.draw(mesh, paint);
+}
+
+Action playFrames(std::vector<Picture> frames, float secondsPerFrame) {
+    if (frames.empty())
+        return delay(0);
+    const float seconds = static_cast<float>(frames.size()) * secondsPerFrame;
+    return {seconds, [=, frames = std::move(frames)] { return std::make_unique<Frames>(frames, seconds); }};
 }
 
 } // namespace engine

@@ -42,4 +42,7 @@ private:
     bool flippedY_ = false;
 };
 
+/// Shows the pictures on a `Sprite` one after another and leaves the last.
+Action playFrames(std::vector<Picture> frames, float secondsPerFrame);
+
 } // namespace engine

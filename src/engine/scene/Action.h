@@ -12,7 +12,6 @@
 namespace engine {
 
 class Motion;
-class Picture;
 
 /// A description of a change over time, built by the functions below and started with `Node::run`. It is a value:
 /// one action may run on many nodes, and each starts from what the node shows when its turn comes.
@@ -55,8 +54,6 @@ Action fadeOut(float seconds, Ease ease = Ease::Linear);
 Action tintTo(float seconds, Color color, Ease ease = Ease::Linear);
 /// Hands `apply` a value in every step, the last of them exactly `to`.
 Action tween(float seconds, float from, float to, std::function<void(float)> apply, Ease ease = Ease::Linear);
-/// Shows the pictures on a `Sprite` one after another and leaves the last.
-Action playFrames(std::vector<Picture> frames, float secondsPerFrame);
 
 Action sequence(std::vector<Action> steps);
 /// Lasts as long as the longest.

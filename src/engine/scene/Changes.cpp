@@ -1,6 +1,6 @@
-#include "engine/render/Sprite.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Motion.h"
+#include "engine/scene/Node.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,18 +152,6 @@ Action tintTo(float seconds, Color color, Ease ease) {
 Action tween(float seconds, float from, float to, std::function<void(float)> apply, Ease ease) {
     return change(seconds, ease, [=, apply = std::move(apply)](Node&) -> Apply {
         return [=](Node&, float t) { apply(mix(from, to, t)); };
-    });
-}
-
-Action playFrames(std::vector<Picture> frames, float secondsPerFrame) {
-    if (frames.empty())
-        return delay(0);
-    const auto count = static_cast<float>(frames.size());
-    return change(count * secondsPerFrame, Ease::Linear, [=, frames = std::move(frames)](Node&) -> Apply {
-        return [=](Node& node, float t) {
-            if (auto* sprite = dynamic_cast<Sprite*>(&node))
-                sprite->setPicture(frames[static_cast<std::size_t>(std::clamp(t * count, 0.f, count - 1))]);
-        };
     });
 }
 
