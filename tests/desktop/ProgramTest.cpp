@@ -3,11 +3,11 @@
 #include "core/GameData.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Disk.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "menus/start/StartScene.h"
 #include "support/Fixtures.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 #include "support/ZipEdits.h"
 
 #include <zip.h>

@@ -4,13 +4,13 @@
 #include "core/Language.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/start/StartScene.h"
 #include "platform/ObjCalls.h"
 #include "scenes/dialogs/Toast.h"
 #include "support/ForeignLock.h"
 #include "support/Looks.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 
 #include <random>
 

@@ -9,6 +9,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "menus/levels/SubListItem.h"
 #include "platform/JavaMethods.h"
@@ -17,8 +19,6 @@
 #include "support/Fixtures.h"
 #include "support/Following.h"
 #include "support/Looks.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 #include "teaching/tutorial/TutorialView.h"
 
 #include <random>

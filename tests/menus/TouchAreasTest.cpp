@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
+#include "harness/Playing.h"
 #include "menus/side_menu/MainMenu.h"
 #include "menus/side_menu/MenuRow.h"
 #include "platform/SDK.h"
@@ -11,7 +12,6 @@
 #include "support/Fixtures.h"
 #include "support/Following.h"
 #include "support/Looks.h"
-#include "support/Playing.h"
 
 #include <set>
 #include <sstream>

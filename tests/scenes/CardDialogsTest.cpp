@@ -1,6 +1,8 @@
 #include "BareScreen.h"
 #include "CoinScreenTest.h"
 #include "core/SqliteManager.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "platform/JavaMethods.h"
 #include "scenes/dialogs/ConfirmDialog.h"
@@ -9,8 +11,6 @@
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Looks.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 
 using namespace engine;
 using desktop::Sandbox;

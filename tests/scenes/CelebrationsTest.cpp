@@ -13,6 +13,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Clock.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/start/StartScene.h"
 #include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
@@ -22,8 +24,6 @@
 #include "scenes/celebrations/SubCategoryFinishedView.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Fixtures.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "core/HintManager.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "harness/Playing.h"
 #include "support/Fixtures.h"
-#include "support/Playing.h"
 
 /// A returning player's game in which level 1 of pack 2 is this board:
 ///

@@ -1,6 +1,8 @@
 #include "CoinScreenTest.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
 #include "platform/JavaMethods.h"
@@ -11,8 +13,6 @@
 #include "scenes/store/StoreView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 
 #include <algorithm>
 

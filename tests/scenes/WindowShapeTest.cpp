@@ -4,11 +4,11 @@
 #include "core/ConfigManager.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "harness/Playing.h"
 #include "menus/side_menu/MainMenu.h"
 #include "platform/SDK.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
-#include "support/Playing.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Harness.h"
+#include "harness/Harness.h"
 
 class TutorialView;
 

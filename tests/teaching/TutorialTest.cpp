@@ -8,6 +8,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "menus/start/StartScene.h"
 #include "scenes/dialogs/Toast.h"
@@ -16,8 +18,6 @@
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/Fixtures.h"
 #include "support/Following.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 #include "teaching/tutorial/TutorialViewGameScene.h"
 
 #include <algorithm>

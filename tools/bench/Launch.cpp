@@ -6,8 +6,8 @@
 #include "engine/runtime/MainLoop.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "harness/GameHarness.h"
 #include "menus/start/StartScene.h"
-#include "support/GameHarness.h"
 
 #include <GLES3/gl3.h>
 

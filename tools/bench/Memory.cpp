@@ -4,7 +4,7 @@
 #include "core/SoundManager.h"
 #include "engine/storage/Files.h"
 #include "engine/system/AudioDevice.h"
-#include "support/Playing.h"
+#include "harness/Playing.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "Sections.h"
 #include "engine/system/Owned.h"
-#include "support/Harness.h"
+#include "harness/Harness.h"
 
 #include <fcntl.h>
 #include <spawn.h>

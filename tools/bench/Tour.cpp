@@ -6,12 +6,12 @@
 #include "core/Language.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Input.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 
 #include <GLES3/gl3.h>
 

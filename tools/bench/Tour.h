@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/GameHarness.h"
+#include "harness/GameHarness.h"
 
 namespace bench {
 

@@ -1,6 +1,6 @@
 #include "Sections.h"
 #include "Table.h"
-#include "support/Harness.h"
+#include "harness/Harness.h"
 
 #include <CLI/CLI.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
-#include "support/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include <cxxabi.h>
 #include <rapidjson/stringbuffer.h>

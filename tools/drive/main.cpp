@@ -1,7 +1,7 @@
 #include "Driver.h"
 
 #include "desktop/Options.h"
-#include "support/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include <CLI/CLI.hpp>
 

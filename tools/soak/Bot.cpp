@@ -4,10 +4,10 @@
 #include "board/Grid.h"
 #include "core/GameData.h"
 #include "engine/scene/Input.h"
+#include "harness/Navigating.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
-#include "support/Navigating.h"
-#include "support/Playing.h"
 #include "teaching/tutorial/TutorialView.h"
 
 #include <algorithm>

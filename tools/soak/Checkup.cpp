@@ -11,13 +11,13 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "harness/Playing.h"
 #include "menus/start/StartScene.h"
 #include "platform/IAP_Node.h"
 #include "platform/RewardVideoNode.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "scenes/top_panel/TopPanelGameProgressState.h"
-#include "support/Playing.h"
 
 #include <algorithm>
 

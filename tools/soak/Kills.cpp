@@ -3,7 +3,7 @@
 #include "Trials.h"
 #include "core/HintManager.h"
 #include "engine/storage/Settings.h"
-#include "support/Playing.h"
+#include "harness/Playing.h"
 
 #include <fcntl.h>
 #include <poll.h>

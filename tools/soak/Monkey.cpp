@@ -6,9 +6,9 @@
 #include "core/SqliteManager.h"
 #include "engine/scene/Input.h"
 #include "engine/system/Clock.h"
+#include "harness/Navigating.h"
 #include "menus/side_menu/MainMenu.h"
 #include "scenes/common/CommonScene.h"
-#include "support/Navigating.h"
 
 #include <algorithm>
 #include <numeric>

@@ -7,11 +7,11 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Widget.h"
+#include "harness/Playing.h"
 #include "menus/levels/LevelView.h"
 #include "platform/IAP_Node.h"
 #include "platform/RewardVideoNode.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
-#include "support/Playing.h"
 #include "teaching/tutorial/TutorialView.h"
 
 #include <algorithm>

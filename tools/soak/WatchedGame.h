@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Ledger.h"
-#include "support/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "desktop/Sandbox.h"
 #include "engine/runtime/Application.h"
-#include "support/Harness.h"
+#include "harness/Harness.h"
 
 /// Runs the real game in the harness. A launch after a shut-down is like a new process on the same device.
 class GameHarness : public Harness {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Records.h"
+#include "harness/GameHarness.h"
 #include "scenes/play/GameScene.h"
-#include "support/GameHarness.h"
 
 /// Playing a level by touches, as a player would. A play screen must be running, except for the first three.
 namespace playing {

@@ -1,4 +1,4 @@
-#include "support/Harness.h"
+#include "harness/Harness.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Runtime.h"

@@ -1,4 +1,4 @@
-#include "support/Navigating.h"
+#include "harness/Navigating.h"
 
 #include "engine/scene/Input.h"
 #include "menus/levels/LevelView.h"

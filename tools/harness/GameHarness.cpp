@@ -1,4 +1,4 @@
-#include "support/GameHarness.h"
+#include "harness/GameHarness.h"
 
 #include "core/ConfigManager.h"
 #include "core/GameApplication.h"

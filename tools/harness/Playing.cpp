@@ -1,4 +1,4 @@
-#include "support/Playing.h"
+#include "harness/Playing.h"
 
 #include "board/Grid.h"
 #include "board/LetterBox.h"
