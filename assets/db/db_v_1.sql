@@ -115,7 +115,8 @@ INSERT OR IGNORE INTO labels VALUES
 (111,'The store did not answer in time.','Mağaza zamanında yanıt vermedi.','A loja não respondeu a tempo.','Der Shop hat nicht geantwortet.','La boutique n''a pas répondu.','La tienda no respondió a tiempo.','Il negozio non ha risposto.','Магазин не ответил вовремя.'),
 (115,'Rewarded video','Ödüllü video','Vídeo premiado','Video','Vidéo','Vídeo','Video','Видео'),
 (116,'Want to watch a video and earn a coin?','Bir video izleyip 1 altın kazanmak ister misin?','Assistir a um vídeo e ganhar uma moeda?','Ein Video ansehen und eine Münze verdienen?','Regarder une vidéo et gagner une pièce ?','¿Ver un vídeo y ganar una moneda?','Vuoi guardare un video e guadagnare una moneta?','Посмотреть видео и заработать монету?'),
-(117,'coins','altın','moedas','Münzen','pièces','monedas','monete','монеты');
+(117,'coins','altın','moedas','Münzen','pièces','monedas','monete','монеты'),
+(118,'You can''t hold that many coins.','Bu kadar altın sığmaz.','Seriam moedas demais.','Das wären zu viele Münzen.','Ce serait trop de pièces.','Serían demasiadas monedas.','Sarebbero troppe monete.','Столько монет не поместится.');
 
 INSERT OR IGNORE INTO locale (id, code, flag, logo) VALUES
 (1,'en','en.png','logo_en.png'),

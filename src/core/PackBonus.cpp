@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -55,16 +56,26 @@ int PackBonus::pay(int packId) {
 }
 
 int PackBonus::settleOwed() {
-    const auto owed = SqliteManager::getPacksOwingBonus();
-    if (!owed)
-        return 0;
-    const Packs packs(owed->begin(), owed->end());
     if (!settings().contains(kPaidKey)) {
-        settings().setString(kPaidKey, serialise(packs));
+        if (const auto owed = SqliteManager::getPacksOwingBonus())
+            settings().setString(kPaidKey, serialise(Packs(owed->begin(), owed->end())));
         return 0;
     }
-    const int coins = payFor(packs);
+    const std::vector<int> packs = unpaid();
+    const int coins = payFor(Packs(packs.begin(), packs.end()));
     if (coins > 0)
         logDebug("paid %d coins of pack bonuses that a kill had left owed", coins);
     return coins;
+}
+
+std::vector<int> PackBonus::unpaid() {
+    if (!settings().contains(kPaidKey))
+        return {};
+    const auto owed = SqliteManager::getPacksOwingBonus();
+    if (!owed)
+        return {};
+    const Packs noted = paid();
+    std::vector<int> packs;
+    std::ranges::copy_if(*owed, std::back_inserter(packs), [&noted](int id) { return !noted.contains(id); });
+    return packs;
 }

@@ -80,6 +80,7 @@ inline constexpr int kCoinStore = 56;
 inline constexpr int kBonusCoins = 58; ///< "%" stands for a number
 inline constexpr int kFreeTestPrice = 93;
 inline constexpr int kConfirmingPurchase = 90;
+inline constexpr int kCoinsBeyondMost = 118; ///< a pack that the balance can't take whole
 
 // Daily reward
 inline constexpr int kDailyReward = 37;

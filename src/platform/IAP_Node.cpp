@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Settings.h"
 
 using namespace engine;
 
@@ -24,6 +25,11 @@ bool IAP_Node::isPurchaseRunning() {
 
 bool IAP_Node::isUnattended() {
     return awaitedProduct.has_value() && !(waitingNode && waitingNode->isOnStage());
+}
+
+void IAP_Node::confirmStoredCredits() {
+    if (settings().failure() == 0)
+        ObjCalls::PurchasesStored();
 }
 
 void IAP_Node::BuyProduct(const std::string& id) {

@@ -29,6 +29,9 @@ public:
     static bool isPurchaseRunning();
     /// An answer is owed, but the node that waited for it has left the stage.
     static bool isUnattended();
+    /// Tells the Java side of the purchases credited so far once their coins are on the disk, so that it acknowledges
+    /// them to the store only then. For the screen, after a credit and after the saves are tried again.
+    static void confirmStoredCredits();
 
     /// Posts before it returns when the request can't be sent. While an answer is owed, this node asks for nothing
     /// and removes itself.

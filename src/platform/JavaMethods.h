@@ -7,6 +7,9 @@ namespace java {
 
 inline constexpr JavaMethod kGetProducts{"onGetProducts", "()V"};
 inline constexpr JavaMethod kExecPayment{"onIAP_execPayment", "(ILjava/lang/String;)V"};
+/// With the product's id, once the coins of a purchase are on the disk. The host acknowledges the purchase to the store
+/// only then, since a store gives back the money of a purchase that is never acknowledged.
+inline constexpr JavaMethod kPurchaseStored{"onIAP_purchaseStored", "(Ljava/lang/String;)V"};
 
 inline constexpr JavaMethod kStartAds{"onADS_Init", "()V"};
 inline constexpr JavaMethod kStartBanner{"onAdmobInit", "(IIZ)V"};

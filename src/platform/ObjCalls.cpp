@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <utility>
 
 using namespace engine;
 
@@ -27,6 +28,8 @@ struct State {
     PaymentState paymentState = PaymentState::Idle;
     std::string paymentError;
     std::vector<ProductInfo> products;
+    /// Credited purchases that the Java side has yet to hear are stored.
+    std::vector<std::string> unconfirmed;
 
     const ProductInfo* findProduct(std::string_view id) const {
         const auto found = std::ranges::find(products, id, &ProductInfo::id);
@@ -217,6 +220,16 @@ PaymentState ObjCalls::GetPaymentState() {
 
 std::string ObjCalls::GetPaymentLastError() {
     return Locked()->paymentError;
+}
+
+void ObjCalls::PurchaseCredited(const std::string& id) {
+    Locked()->unconfirmed.push_back(id);
+}
+
+void ObjCalls::PurchasesStored() {
+    const std::vector<std::string> stored = std::exchange(Locked()->unconfirmed, {});
+    for (const std::string& id : stored)
+        callJava(java::kPurchaseStored, {id});
 }
 
 void ObjCalls::ADS_Init() {

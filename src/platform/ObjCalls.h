@@ -62,6 +62,11 @@ public:
     static bool ExecPayment(int request, const std::string& id);
     static PaymentState GetPaymentState();
     static std::string GetPaymentLastError();
+    /// The coins of a purchase of this product have been credited. The Java side hears of it from
+    /// `PurchasesStored`, once they are on the disk.
+    static void PurchaseCredited(const std::string& id);
+    /// Tells the Java side of each purchase credited so far, in their order: call it once their coins are stored.
+    static void PurchasesStored();
 
     /// Starts the ads, and with them the clocks that space them out.
     static void ADS_Init();

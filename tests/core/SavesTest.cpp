@@ -1,13 +1,17 @@
 #include "core/Notices.h"
 #include "core/SaveRetry.h"
 #include "core/Text.h"
+#include "engine/storage/DiskSteps.h"
 #include "engine/storage/Settings.h"
 #include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 using namespace engine;
 using namespace testing;
@@ -151,16 +155,44 @@ TEST_F(SavesTest, AChangeThatFailsIsKeptAndTriedAgainInItsOrder) {
     EXPECT_FALSE(SaveRetry::owes());
 }
 
-TEST_F(SavesTest, TheSettingsAreToldOfAndSavedByTheNextTry) {
-    std::filesystem::remove_all(dataDir());
-    settings().setInt("coins", 5);
-    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable));
-    EXPECT_FALSE(SaveRetry::retry());
-    EXPECT_THAT(told(), IsEmpty());
+/// A disk on which every sync fails, without a reason.
+class SilentDisk : public DiskSteps {
+public:
+    SilentDisk() { setDiskSteps(this); }
+    ~SilentDisk() override { setDiskSteps(nullptr); }
+    SilentDisk(const SilentDisk&) = delete;
+    SilentDisk& operator=(const SilentDisk&) = delete;
 
-    std::filesystem::create_directory(dataDir());
-    EXPECT_TRUE(SaveRetry::retry());
-    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 5);
+    int sync(int /*descriptor*/, const std::string& /*path*/) const override {
+        errno = 0;
+        return -1;
+    }
+};
+
+TEST_F(SavesTest, TheSettingsAreToldOfAndSavedByTheNextTry) {
+    std::optional<SilentDisk> silent;
+    const struct {
+        const char* failure;
+        std::function<void()> fail, mend;
+    } cases[] = {
+        {"the folder is gone", [this] { std::filesystem::remove_all(dataDir()); },
+         [this] { std::filesystem::create_directory(dataDir()); }},
+        {"a sync that fails without saying why", [&silent] { silent.emplace(); }, [&silent] { silent.reset(); }},
+    };
+    int coins = 5;
+    for (const auto& [failure, fail, mend] : cases) {
+        SCOPED_TRACE(failure);
+        fail();
+        settings().setInt("coins", ++coins);
+        EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable));
+        EXPECT_FALSE(SaveRetry::retry());
+        EXPECT_THAT(told(), IsEmpty());
+
+        mend();
+        EXPECT_TRUE(SaveRetry::retry());
+        EXPECT_EQ(Settings(dataDir()).getInt("coins"), coins);
+        EXPECT_THAT(told(), IsEmpty());
+    }
 }
 
 } // namespace

@@ -323,6 +323,18 @@ TEST_F(Program, NoRoomForTheFirstSaveEndsWithOneClearLine) {
                                      ": the disk refuses to write it; is it full?"));
 }
 
+TEST_F(Program, ASecondCopyOnTheSameDataFolderEndsWithOneClearLineAndLeavesTheFirstAlone) {
+    ASSERT_TRUE(launchToStartScreen()); // the first copy, in this process
+    const std::optional<std::string> settings = engine::readFile(folder / "settings.json");
+    ASSERT_TRUE(settings);
+
+    const Outcome outcome = shell(kBoundedStart + " --data-dir " + folder.string());
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(linesForThePlayer(outcome.output),
+                testing::ElementsAre("quillora: another copy of the game is open on " + folder.string()));
+    EXPECT_EQ(engine::readFile(folder / "settings.json"), settings);
+}
+
 TEST_F(Program, ASaveThatAnotherProgramHoldsEndsWithOneClearLine) {
     launchBlank();
     shutDown();

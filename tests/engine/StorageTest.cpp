@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
+#include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 #include "support/ZipEdits.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -270,6 +272,55 @@ TEST_F(SettingsTest, WhatCanBeReadIsKeptAndTheFileAsItWasBesideIt) {
         }
     }
     EXPECT_EQ(kept, std::ssize(cases) - 1);
+}
+
+TEST_F(SettingsTest, AByteOrderMarkIsPassedOver) {
+    replaceFile(file, "\xEF\xBB\xBF{\"coins\": 4, \"seen\": true}");
+    const Settings store(dataDir());
+    EXPECT_EQ(store.getInt("coins"), 4);
+    EXPECT_TRUE(store.getBool("seen"));
+    EXPECT_EQ(store.keptAs(), "");
+}
+
+/// Outside a test, a file that another user left, which the player may neither read nor link to.
+[[noreturn]] void openAsAnotherUser(const std::string& folder) {
+    constexpr uid_t kNobody = 65534;
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+        std::_Exit(2);
+    try {
+        Settings store(folder);
+    } catch (const FatalError& error) {
+        std::fputs(error.what(), stderr);
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+TEST_F(SettingsTest, AFileThatCanBeNeitherReadWholeNorKeptAsideRefusesTheLaunchByItsName) {
+    const std::string damaged = R"({"coins": 4, "seen": tr)";
+    replaceFile(file, damaged);
+    {
+        DiskTrace disk(dataDir());
+        disk.refuseWrites(ENOSPC);
+        try {
+            Settings store(dataDir());
+            ADD_FAILURE() << "opened a store that could save nothing";
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("can't save the settings in " + file +
+                                                ": it can't be read whole, nor kept aside (No space left on device)"));
+        }
+    }
+    EXPECT_EQ(readFile(file), damaged);
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator can be another user";
+    fs::remove_all(dataDir());
+    fs::create_directory(dataDir());
+    replaceFile(file, "{}");
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    ASSERT_EQ(chown(dataDir().c_str(), 65534, 65534), 0);
+    EXPECT_EXIT(openAsAnotherUser(dataDir()), testing::ExitedWithCode(1),
+                "settings.json: it can't be read whole, nor kept aside");
 }
 
 TEST_F(SettingsTest, ValuesThatBreakTheirRulesAreForgottenAndTheFileKeptAside) {

@@ -29,6 +29,8 @@ void expectDefaults() {
     EXPECT_EQ(ObjCalls::ADS_GetRewardStatus(), -1);
     EXPECT_EQ(ObjCalls::GetDeviceID(), "");
     ObjCalls::OpenURL("https://example.com");
+    ObjCalls::PurchaseCredited("sold");
+    ObjCalls::PurchasesStored();
 }
 
 class JvmTest : public testing::Test {
@@ -84,6 +86,8 @@ TEST_F(JvmTest, EveryMethodIsReachedFromAThreadThatJavaDoesNotKnow) {
         EXPECT_EQ(ObjCalls::ADS_GetRewardStatus(), 2);
         EXPECT_TRUE(ObjCalls::RequestReview());
         EXPECT_TRUE(ObjCalls::ExecPayment(7, "pack"));
+        ObjCalls::PurchaseCredited("pack");
+        ObjCalls::PurchasesStored();
         ObjCalls::OpenURL("https://example.com");
         ObjCalls::SendMailTo("a@example.com", "Hello");
         ObjCalls::GetDeviceID();
@@ -92,7 +96,8 @@ TEST_F(JvmTest, EveryMethodIsReachedFromAThreadThatJavaDoesNotKnow) {
     EXPECT_EQ(java().ask("calls"),
               "onAdmobInit(8,1,true) onAdmobVisibled(true) onAdmobShutdown() onSleepEnabled(false) onCB_HasCache() "
               "onCB_Show() onCB_HasReward() onCB_ShowReward() onCB_RewardStatus() onRequestReview() "
-              "onIAP_execPayment(7,pack) onCallOpenUrl(https://example.com) onSendMail(a@example.com,Hello) "
+              "onIAP_execPayment(7,pack) onIAP_purchaseStored(pack) onCallOpenUrl(https://example.com) "
+              "onSendMail(a@example.com,Hello) "
               "getUniquePsuedoID()");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Settings.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
+#include "platform/JavaMethods.h"
 #include "support/DiskTrace.h"
 
 #include <algorithm>
@@ -69,19 +70,22 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
         const char* name;
         std::function<void()> earn;
         int coins;
+        int acknowledged; ///< to the store, once they are stored
     } cases[] = {
-        {"a purchase", [this] { buy(kCoinPacks[1].productId); }, 70},
+        {"a purchase", [this] { buy(kCoinPacks[1].productId); }, 70, 1},
         {"a video",
          [this] {
              tapVideoButton();
              tap(findLabel(Text::kYes));
          },
-         1},
+         1, 0},
     };
-    for (const auto& [name, earn, coins] : cases) {
+    const auto acknowledgements = [this] { return sandbox().timesCalled(java::kPurchaseStored.name); };
+    for (const auto& [name, earn, coins, acknowledged] : cases) {
         SCOPED_TRACE(name);
         const int before = HintManager::getRemaining();
         const std::optional<std::string> onDisk = readFile(file);
+        const int acknowledgedBefore = acknowledgements();
         {
             DiskTrace disk(dataDir());
             disk.refuseWrites(ENOSPC);
@@ -91,12 +95,14 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
             EXPECT_EQ(HintManager::getRemaining(), before + coins);
             EXPECT_EQ(shownBalance(), std::to_string(before + coins));
             EXPECT_EQ(readFile(file), onDisk) << "not yet on the disk";
+            EXPECT_EQ(acknowledgements(), acknowledgedBefore);
             back();
             run(3);
             EXPECT_THAT(screen->backStack, IsEmpty());
         }
         run(1.5f);
         EXPECT_EQ(Settings(dataDir()).getInt(kBalanceKey), before + coins) << "stored by the next try";
+        EXPECT_EQ(acknowledgements() - acknowledgedBefore, acknowledged);
     }
 }
 

@@ -65,6 +65,30 @@ TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {
     EXPECT_EQ(GameData::mainListData[1].completed, 1);
 }
 
+TEST_F(LevelFlowTest, APackThatPaysIsFollowedInTheSameScreenByOneThatPaysNoneAndShowsNone) {
+    sql("DELETE FROM sub_category WHERE main_cat_id IN (102, 103) AND level > 1");
+    open();
+    // Stored as solved once the screen has counted the packs, so that the next pack's only level is a replay there
+    // while its pack is not complete: it is celebrated as finished, with nothing to pay.
+    markSolved("main_cat_id = 103");
+    const auto celebratePack = [this] {
+        ASSERT_TRUE(solveLevel(*this));
+        ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
+    };
+    celebratePack();
+    EXPECT_TRUE(findText("x3"));
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+
+    tap(findLabel(Text::kNextPack));
+    run(3);
+    tap(findLabel(Text::kPlay));
+    ASSERT_TRUE(awaitBoard(*this));
+    ASSERT_EQ(pack().id, 103);
+    celebratePack();
+    EXPECT_FALSE(findText("x3")) << "the bonus shown is this pack's";
+    EXPECT_EQ(HintManager::getRemaining(), 13);
+}
+
 TEST_F(LevelFlowTest, APackBonusIsKeptByAKillBeforeItsCelebrationAndNotPaidAgainOnAReplay) {
     sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
     open();

@@ -1,6 +1,7 @@
 #include "CoinScreenTest.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "engine/storage/Settings.h"
 #include "harness/Navigating.h"
 #include "harness/Playing.h"
 #include "platform/CoinPacks.h"
@@ -13,8 +14,10 @@
 #include "scenes/store/StoreView.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
+#include "support/DiskTrace.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 using desktop::Sandbox;
@@ -256,6 +259,64 @@ TEST_F(StoreTest, APaymentThatThePlayerLeftEndsQuietlyOnAnotherScreen) {
         EXPECT_FALSE(IAP_Node::isPurchaseRunning());
         EXPECT_TRUE(playing::takesSwipes(*this));
     }
+}
+
+TEST_F(StoreTest, NoPackIsSoldWhileTheSettingsCantBeSavedAndOneIsOnceTheyCan) {
+    start();
+    openStore();
+    std::optional<DiskTrace> disk(dataDir());
+    disk->refuseWrites(ENOSPC);
+    HintManager::add(1); // a coin earned on a full disk
+    // Its notice, which is told once.
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom); }, 5));
+    tap(find<Toast>());
+    settle();
+    ASSERT_FALSE(find<Toast>());
+
+    tap(row(1));
+    settle();
+    EXPECT_EQ(paymentsAsked(), 0);
+    EXPECT_FALSE(findImage(kSpinner));
+    ASSERT_TRUE(findLabel(Text::kNotSavedNoRoom)) << "says why";
+    tap(find<Toast>());
+    settle();
+    ASSERT_TRUE(screen()->storeView) << "the store stays open";
+
+    disk.reset();
+    tap(row(1));
+    settle();
+    EXPECT_EQ(paymentsAsked(), 1);
+    EXPECT_EQ(takeEarnings(), 71);
+    EXPECT_EQ(Settings(dataDir()).getInt("key_hint_count"), HintManager::getRemaining());
+    EXPECT_EQ(sandbox().timesCalled(java::kPurchaseStored.name), 1);
+}
+
+TEST_F(StoreTest, APackWhoseCoinsCantAllBeHeldIsNotSold) {
+    start();
+    HintManager::setCount(HintManager::kMaxCoins - 70);
+    takeEarnings();
+    const struct {
+        std::size_t pack;
+        bool sold;
+    } cases[] = {{2, false}, {1, true}, {0, false}};
+    for (const auto& [pack, sold] : cases) {
+        SCOPED_TRACE(kCoinPacks.at(pack).productId);
+        const int asked = paymentsAsked();
+        openStore();
+        tap(row(pack));
+        settle();
+        EXPECT_EQ(paymentsAsked() - asked, sold ? 1 : 0);
+        EXPECT_EQ(takeEarnings(), sold ? kCoinPacks.at(pack).credit : 0);
+        ASSERT_EQ(findLabel(Text::kCoinsBeyondMost) != nullptr, !sold);
+        if (!sold) {
+            tap(find<Toast>());
+            settle();
+            back();
+            settle();
+        }
+        ASSERT_TRUE(isClear());
+    }
+    EXPECT_EQ(HintManager::getRemaining(), HintManager::kMaxCoins);
 }
 
 TEST_F(StoreTest, WithAPackMissingOnlyAToastIsLeft) {

@@ -4,7 +4,6 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/PackBonus.h"
-#include "core/SqliteManager.h"
 #include "core/StringUtil.h"
 #include "engine/storage/Settings.h"
 #include "platform/CoinPacks.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr int kLetterPrice = 1;
 constexpr int kWordPrice = 7;
 constexpr int kLocationPrice = 15;
-constexpr int kPackBonus = 3;
 constexpr int kVideoReward = 1;
 constexpr long long kSecondsPerDay = 86'400;
 
@@ -31,23 +29,11 @@ long long storedRewardTime() {
     return std::stoll(settings().getString("last_login", "0"));
 }
 
-/// Of the packs whose last level was stored, those without a note that their bonus was paid: a kill came in between,
-/// and the launch pays them. A game that has no note yet has been paid up.
-int bonusesLeftOwed() {
-    if (!settings().contains(PackBonus::kPaidKey))
-        return 0;
-    const auto finished = SqliteManager::getPacksOwingBonus();
-    if (!finished)
-        return 0;
-    const std::string paid = "," + settings().getString(PackBonus::kPaidKey) + ",";
-    return kPackBonus * static_cast<int>(std::ranges::count_if(*finished, [&paid](int pack) {
-               return paid.find("," + std::to_string(pack) + ",") == std::string::npos;
-           }));
-}
-
 } // namespace
 
-Ledger::Ledger() : balance_(HintManager::getRemaining()), owed_(bonusesLeftOwed()), lastReward_(storedRewardTime()) {}
+Ledger::Ledger()
+    : balance_(HintManager::getRemaining()), owed_(PackBonus::kCoins * static_cast<int>(PackBonus::unpaid().size())),
+      lastReward_(storedRewardTime()) {}
 
 void Ledger::audit(const CommonScene& screen, bool videoPays) {
     notePackBonus();
@@ -102,7 +88,7 @@ void Ledger::notePackBonus() {
     unsolvedLevelId_ = level.solved ? 0 : level.id;
     if (isNewlySolved && level.level == GameData::getMainCategoryItem()->total &&
         GameData::mainListDataIndex + 1 < GameData::mainListData.size())
-        owed_ += kPackBonus;
+        owed_ += PackBonus::kCoins;
 }
 
 void Ledger::noteDailyReward() {

@@ -9,6 +9,7 @@
 #include "engine/scene/Schedule.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/Host.h"
 #include "engine/system/Tasks.h"
@@ -22,10 +23,11 @@ namespace engine {
 /// In the order of their dependence: each may use those above it while it is destroyed.
 struct Runtime::Services {
     explicit Services(Host& machine)
-        : host(machine), files(host.installPath(), host.writablePath()), settings(host.writablePath()),
-          audio(host.openAudio()) {}
+        : host(machine), lock(host.writablePath()), files(host.installPath(), host.writablePath()),
+          settings(host.writablePath()), audio(host.openAudio()) {}
 
     Host& host;
+    FolderLock lock; ///< before anything reads or writes the saves
     Files files;
     Settings settings;
     Tasks tasks;

@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -88,10 +89,13 @@ private:
     std::string key_;
 };
 
+/// Some editors begin a UTF-8 file with one. It says nothing of the values.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 Reading parse(const std::string& text) {
     Reading reading;
     ValueReader reader(reading);
-    rapidjson::StringStream stream(text.c_str());
+    rapidjson::StringStream stream(text.c_str() + (text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
     if (rapidjson::Reader().Parse<rapidjson::kParseIterativeFlag>(stream, reader).IsError())
         reading.whole = false;
     return reading;
@@ -123,7 +127,6 @@ bool isPresent(const std::string& path) {
 
 struct Settings::State {
     std::string path;
-    bool mayWrite = true;
     std::string keptAs;
 
     std::mutex mutex;
@@ -152,24 +155,23 @@ struct Settings::State {
         save();
     }
 
-    /// For a file in which something could not be read: a copy as it was, and then one of what was read.
+    /// For a file in which something could not be read: a copy as it was, and then one of what was read. A file that
+    /// can be neither read whole nor kept aside could only be written over, which would lose what it holds; and a game
+    /// that saved nothing for the whole run would lose every change without a word. So the launch is refused, with
+    /// the file's name, for the player to mend.
     void keepAside() {
-        if (!keptAs.empty() || !mayWrite)
+        if (!keptAs.empty())
             return;
-        if (const std::optional<std::string> aside = engine::keepAside(path)) {
-            keptAs = *aside;
-            logError("%s can't be read whole and is kept as %s", path.c_str(), aside->c_str());
-            save();
-        } else {
-            logError("%s can't be read or kept aside, so no settings will be saved: %s", path.c_str(),
-                     std::strerror(errno));
-            mayWrite = false;
-        }
+        const std::optional<std::string> aside = engine::keepAside(path);
+        if (!aside)
+            throw FatalError("can't save the settings in " + path + ": it can't be read whole, nor kept aside (" +
+                             std::strerror(errno) + ")");
+        keptAs = *aside;
+        logError("%s can't be read whole and is kept as %s", path.c_str(), aside->c_str());
+        save();
     }
 
     void save() {
-        if (!mayWrite)
-            return;
         errno = 0;
         const bool savedBefore = std::exchange(saved, replaceFile(path, serialise(values)));
         // A write that fails without a reason of the system's still failed.

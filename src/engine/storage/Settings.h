@@ -19,8 +19,9 @@ public:
     static constexpr std::size_t kMaxFileSize = 1 << 20;
 
     /// A file that can't be read whole is kept aside under another name, and replaced by the values that could be
-    /// read: a value that is not an integer, a truth value or a text, or the rest of a file that breaks off. Throws
-    /// `FatalError` when the file is a link, which is left as it is.
+    /// read: a value that is not an integer, a truth value or a text, or the rest of a file that breaks off. A byte
+    /// order mark before the values is passed over. Throws `FatalError` when the file is a link, which is left as it
+    /// is, and when it can't be read whole and can't be kept aside either, since it could then only be written over.
     explicit Settings(const std::string& folder);
     ~Settings();
 
@@ -48,7 +49,8 @@ public:
 
     using Rule = std::function<bool(const std::string& key, const Value& value)>;
     /// Forgets each value that `isReadable` refuses, as one that could not be read: the file is kept aside as it
-    /// was, and replaced by the values that are left. Returns the keys forgotten.
+    /// was, and replaced by the values that are left. Returns the keys forgotten. Throws `FatalError` as the
+    /// constructor does when the file can't be kept aside.
     std::vector<std::string> keepOnly(const Rule& isReadable);
     /// Where the file was kept aside in this run, because something in it could not be read; empty when it wasn't.
     std::string keptAs() const;

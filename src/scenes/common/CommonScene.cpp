@@ -61,7 +61,10 @@ void CommonScene::onEnter() {
     notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
     notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
     startTimer("unattended waits", kAdoptionInterval, [this] { adoptUnattendedWaits(); });
-    startTimer("saves", kSaveRetryInterval, [] { SaveRetry::retry(); });
+    startTimer("saves", kSaveRetryInterval, [] {
+        SaveRetry::retry();
+        IAP_Node::confirmStoredCredits();
+    });
     startTimer("notices", kNoticeInterval, [this] {
         SaveRetry::tellFailures(kNoticeInterval);
         showNextNotice();

@@ -149,7 +149,12 @@ void CommonScene::onIapCallback(Node* sender) {
             return;
         }
     } else if (purchase->state == PaymentState::Succeeded) {
-        payCoins(productCoinCredit(purchase->productId));
+        const int coins = productCoinCredit(purchase->productId);
+        payCoins(coins);
+        if (coins > 0) {
+            ObjCalls::PurchaseCredited(purchase->productId);
+            IAP_Node::confirmStoredCredits();
+        }
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {
             logDebug("iap top_panel->coinView is in view");
             if (storeView)

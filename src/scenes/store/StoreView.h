@@ -17,7 +17,8 @@ public:
     void open();
     /// Reads the products from the bridge; the argument is not used.
     void onReceiveSKUJson(const char* json);
-    /// While an earlier payment is still unanswered, this shows the wait for that one instead.
+    /// While an earlier payment is still unanswered, this shows the wait for that one instead. A pack whose coins
+    /// could not be kept, while the settings can't be saved or beyond the most coins, is not sold: a toast says why.
     void buy(const std::string& productId);
     /// Marks the pack whose purchase the store has yet to confirm, and no other.
     void showAwaitedPurchase();

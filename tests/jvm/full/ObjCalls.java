@@ -51,6 +51,7 @@ public final class ObjCalls {
             onStoreThread(() -> onPaymentFailJNI("Ödeme başarısız 💳"));
     }
 
+    static void onIAP_purchaseStored(String id) { note("onIAP_purchaseStored", id); }
     static void onADS_Init() { note("onADS_Init"); }
     static void onAdmobInit(int kind, int position, boolean flag) { note("onAdmobInit", kind, position, flag); }
     static void onAdmobShutdown() { note("onAdmobShutdown"); }
