@@ -64,7 +64,7 @@ TEST(Generator, KeepsAFrequentUnwantedWordOffEveryBoardOnTheWay) {
     words << std::ifstream(content::assetsFolder() / "words/en.txt").rdbuf() << "[!unwanted]\nTAE\n";
     const auto edition = Edition::make(kLocales[0], SourceFile("en.txt", words.str()),
                                        SourceFile::read(content::assetsFolder() / "texts/en.txt"));
-    const UnwantedWords rule({U"TAE"});
+    const UnwantedWords rule("en", {U"TAE"});
     for (std::size_t pack = 0; pack < kPacks.size(); ++pack) {
         for (int number = 0; const Level& made : edition.packs[pack]) {
             content::Level level{std::to_string(++number), number, content::decode(made.grid), {}, {}};
@@ -83,8 +83,8 @@ TEST(UnwantedSightings, AreLookedForInEveryOrderOfTheWords) {
     content::Level level{"1", 1, U"XABCQDEFYGHIZJKL", {}, {}};
     for (const std::string& word : words)
         level.words.push_back({word, "Letters", content::decode(word)});
-    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords({U"ABC", U"GHI"})), std::nullopt);
-    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords({U"XYZ"})),
+    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords("en", {U"ABC", U"GHI"})), std::nullopt);
+    EXPECT_EQ(content::firstUnwantedSighting(level, 4, UnwantedWords("en", {U"XYZ"})),
               "shows XYZ from column 0, row 2 by steps of (0, -1) once these are found: QDEF");
 }
 
@@ -94,7 +94,7 @@ TEST(UnwantedSightings, TakeNoExcuseFromAnAnswerFoundElsewhere) {
     content::Level level{"1", 1, U"BCBADACDB", {}, {}};
     for (const std::string word : {"DCB", "BDA", "BAC"})
         level.words.push_back({word, "Letters", content::decode(word)});
-    EXPECT_EQ(content::firstUnwantedSighting(level, 3, UnwantedWords({U"CAB"})),
+    EXPECT_EQ(content::firstUnwantedSighting(level, 3, UnwantedWords("en", {U"CAB"})),
               "shows CAB from column 0, row 0 by steps of (0, 1) once these are found: BAC");
 }
 
@@ -131,7 +131,7 @@ TEST(UnwantedWords, ShowInEveryDirectionUnlessTheyReadAsAPieceOfOneAnswer) {
         {"one answer's, backwards", {{{'C', 1, 5}, {'U', 1, 4}, {'L', 1, 3}}}, false, true},
         {"one answer's, out of its order", {{{'C', 1, 3}, {'U', 1, 5}, {'L', 1, 4}}}, false, false},
     };
-    const UnwantedWords rule({U"CUL"});
+    const UnwantedWords rule("fr", {U"CUL"});
     for (const Line& line : lines) {
         for (const Owners& owner : owners) {
             SeenBoard board(3);
@@ -160,8 +160,8 @@ TEST(UnwantedWords, ReadAcrossAHoleAsTwoPieces) {
         for (int column = 0; column < 4; ++column)
             if (rows[3 - row][column] != U'.')
                 board.at(column, row) = {rows[3 - row][column], 0, 4 * column + row};
-    EXPECT_EQ(UnwantedWords({U"CUL"}).findOn(board), std::nullopt);
-    EXPECT_NE(UnwantedWords({U"UL"}).findOn(board), std::nullopt);
+    EXPECT_EQ(UnwantedWords("fr", {U"CUL"}).findOn(board), std::nullopt);
+    EXPECT_NE(UnwantedWords("fr", {U"UL"}).findOn(board), std::nullopt);
 }
 
 TEST(UnwantedWords, TakeTheDottedRussianEForThePlainOne) {
@@ -170,7 +170,47 @@ TEST(UnwantedWords, TakeTheDottedRussianEForThePlainOne) {
     for (int i = 0; i < 9; ++i)
         board.at(i % 3, 2 - i / 3) = {letters[i], i, 0};
     for (const std::u32string listed : {U"ЕБА", U"ЁБА"})
-        EXPECT_NE(UnwantedWords({listed}).findOn(board), std::nullopt);
+        EXPECT_NE(UnwantedWords("ru", {listed}).findOn(board), std::nullopt);
+}
+
+TEST(UnwantedWords, TakeALetterWithAnAccentForThePlainOneOnlyWhereTheLanguageDoes) {
+    struct Reading {
+        std::string_view language;
+        std::string listed;
+        std::string shown;
+        bool caught;
+    };
+    const Reading readings[]{
+        {"fr", "ÉTRON", "ETRON", true},
+        {"fr", "CHIÉ", "CHIE", true},
+        {"fr", "PENIS", "PÉNIS", true},
+        {"es", "CAGÓN", "CAGON", true},
+        {"it", "PIPÌ", "PIPI", true},
+        {"pt", "ÂNUS", "ANUS", true},
+        {"pt", "CULHÃO", "CULHAO", true},
+        {"tr", "SİK", "SÎK", true},
+        // Letters of their own.
+        {"es", "COÑO", "CONO", false},
+        {"de", "MÖSE", "MOSE", false},
+        {"tr", "SİK", "SIK", false},
+        {"tr", "SIÇ", "SÎÇ", false},
+        {"tr", "GÖT", "GOT", false},
+        // Ü is the plain U in Spanish, but not in Turkish.
+        {"es", "PINGÜ", "PINGU", true},
+        {"tr", "ANÜS", "ANUS", false},
+    };
+    for (const Reading& reading : readings) {
+        // The word along the top row, left to right, over rows of X.
+        const std::u32string shown = content::decode(reading.shown);
+        const int edge = std::max(3, static_cast<int>(shown.size()));
+        SeenBoard board(edge);
+        for (int column = 0; column < edge; ++column)
+            for (int row = 0; row < edge; ++row)
+                board.at(column, row) = {row == edge - 1 && column < std::ssize(shown) ? shown[column] : U'X'};
+        EXPECT_EQ(UnwantedWords(reading.language, {content::decode(reading.listed)}).findOn(board).has_value(),
+                  reading.caught)
+            << reading.language << ": " << reading.listed << " on a board that shows " << reading.shown;
+    }
 }
 
 TEST(Generator, BreaksRowsWhereTheSlotsComeOutLargest) {

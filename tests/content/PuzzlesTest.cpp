@@ -177,7 +177,7 @@ TEST_P(Puzzles, ShowUnwantedWordsInNoDirectionOutsideAnAnswer) {
     std::vector<std::u32string> unwanted;
     for (const auto& letters : list.unwanted())
         unwanted.push_back(decode(list.spell(letters)));
-    const puzzles::UnwantedWords rule(unwanted);
+    const puzzles::UnwantedWords rule(GetParam().code, unwanted);
     for (const Pack& pack : packs)
         for (const Level& level : pack.levels)
             if (const auto sighting = firstUnwantedSighting(level, pack.gridSize, rule))

@@ -14,7 +14,7 @@ constexpr std::uint32_t kSeed = 1100;
 Edition Edition::make(const Locale& locale, const SourceFile& wordFile, const SourceFile& textFile) {
     const WordList list(wordFile, locale.alphabet);
     Edition edition{locale, Texts::parse(textFile), {}};
-    LevelMaker maker(list, kSeed + locale.id);
+    LevelMaker maker(list, locale.code, kSeed + locale.id);
     for (const PackPlan& pack : kPacks) {
         auto levels = maker.makePack(pack);
         if (!levels)

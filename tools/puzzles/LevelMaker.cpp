@@ -48,8 +48,8 @@ constexpr std::array<std::array<Cell, 4>, 4> kTutorialPaths{{
 
 } // namespace
 
-LevelMaker::LevelMaker(const WordList& list, std::uint32_t seed)
-    : list(list), unwanted(unwantedWords(list)), random(seed), pool(list, random) {
+LevelMaker::LevelMaker(const WordList& list, std::string_view language, std::uint32_t seed)
+    : list(list), unwanted(language, unwantedWords(list)), random(seed), pool(list, random) {
     for (const Word& word : list.words())
         wordsByClue[{word.category, word.length()}].push_back(&word);
 }

@@ -32,7 +32,8 @@ struct Level {
 /// kept only when every board that play can reach shows no unwanted word outside an answer.
 class LevelMaker {
 public:
-    LevelMaker(const WordList& list, std::uint32_t seed);
+    /// `language` is the code of the list's language, whose readers the boards are made for.
+    LevelMaker(const WordList& list, std::string_view language, std::uint32_t seed);
 
     /// Nothing when the list has too few words for it. The first pack opens with the tutorial's levels.
     std::optional<std::vector<Level>> makePack(const PackPlan& pack);

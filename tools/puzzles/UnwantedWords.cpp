@@ -19,20 +19,45 @@ bool isReadingWay(int columnStep, int rowStep) {
     return rowStep == -1 || (rowStep == 0 && columnStep == 1);
 }
 
-char32_t folded(char32_t letter) {
-    return letter == U'Ё' ? U'Е' : letter;
-}
+struct PlainLetters {
+    std::string_view language;
+    std::u32string_view accented;
+    std::u32string_view plain;
+};
+
+/// For each language, the letters with an accent that its readers take for the plain letter. English has no accents,
+/// and German none that is not a letter of its own: Ä, Ö and Ü read as no A, O or U.
+constexpr std::array<PlainLetters, 6> kPlainLetters{{
+    // Capitals are often set without their accents, and a reader takes ETRON for ÉTRON. Ç is the same C.
+    {"fr", U"ÀÂÇÉÈÊËÎÏÔÙÛÜ", U"AACEEEEIIOUUU"},
+    // The accents mark stress, and Ü only how GU is said; a reader takes CAGON for CAGÓN. Ñ is a letter of its own.
+    {"es", U"ÁÉÍÓÚÜ", U"AEIOUU"},
+    // The accents mark stress and the quality of a vowel: PIPI reads as PIPÌ.
+    {"it", U"ÀÈÉÌÒÙ", U"AEEIOU"},
+    // The accents and the tilde are often left out in writing, and so is the cedilla: ANUS reads as ÂNUS.
+    {"pt", U"ÁÀÂÃÇÉÊÍÓÔÕÚ", U"AAAACEEIOOOU"},
+    // The circumflex only lengthens a vowel and is mostly left out. Î is the dotted İ with it, never the dotless I.
+    // Ç, Ğ, I and İ, Ö, Ş and Ü are letters of their own.
+    {"tr", U"ÂÎÛ", U"AİU"},
+    // Ё is mostly written without its dots. Й is a letter of its own.
+    {"ru", U"Ё", U"Е"},
+}};
 
 } // namespace
 
-UnwantedWords::UnwantedWords(const std::vector<std::u32string>& listed) : words(listed) {
+UnwantedWords::UnwantedWords(std::string_view language, const std::vector<std::u32string>& listed) : words(listed) {
+    const auto letters = std::ranges::find(kPlainLetters, language, &PlainLetters::language);
+    if (letters != kPlainLetters.end()) {
+        accented = letters->accented;
+        plainLetters = letters->plain;
+    }
     for (int index = 0; index < std::ssize(words); ++index) {
         int node = 0;
         for (const char32_t letter : words[index]) {
             int child = follow(node, letter);
             if (child < 0) {
                 child = static_cast<int>(tree.size());
-                tree[node].next.emplace_back(folded(letter), child);
+                tree[node].next.emplace_back(plain(letter), child);
                 tree.emplace_back();
             }
             node = child;
@@ -41,9 +66,14 @@ UnwantedWords::UnwantedWords(const std::vector<std::u32string>& listed) : words(
     }
 }
 
+char32_t UnwantedWords::plain(char32_t letter) const {
+    const auto place = accented.find(letter);
+    return place == std::u32string_view::npos ? letter : plainLetters[place];
+}
+
 int UnwantedWords::follow(int node, char32_t letter) const {
     const auto& next = tree[node].next;
-    const auto child = std::ranges::find(next, folded(letter), &std::pair<char32_t, int>::first);
+    const auto child = std::ranges::find(next, plain(letter), &std::pair<char32_t, int>::first);
     return child == next.end() ? -1 : child->second;
 }
 

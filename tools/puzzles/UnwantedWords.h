@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace puzzles {
@@ -28,10 +29,14 @@ struct Sighting {
 /// may also be the answer's letters backwards, since the answer then reads forwards the other way. Anywhere else
 /// (across two answers, or out of an answer's tiles in another order) it reads as the word itself.
 ///
-/// Ё and Е count as one letter, as Russian is mostly written without the dots.
+/// A letter with an accent counts as the plain letter where the language's readers take it for the same one, so
+/// that an entry also catches the word spelt without its accents, and the plain entry the word spelt with them. What
+/// each language takes for the same letter is in `kPlainLetters`; a letter of its own, such as the Spanish Ñ, the
+/// German umlauts or the Turkish I, İ, Ç, Ğ, Ö, Ş and Ü, is never taken for another.
 class UnwantedWords {
 public:
-    explicit UnwantedWords(const std::vector<std::u32string>& listed);
+    /// `language` is the code of the language whose boards are read, such as "fr".
+    UnwantedWords(std::string_view language, const std::vector<std::u32string>& listed);
 
     /// The first place where `board` shows a listed word outside an answer; nothing when it is clean.
     std::optional<Sighting> findOn(const SeenBoard& board) const;
@@ -44,11 +49,15 @@ private:
         int word = -1;
     };
 
+    char32_t plain(char32_t letter) const;
     int follow(int node, char32_t letter) const;
     /// The first listed word that starts the line from its first tile outside an answer; `line` has no word yet.
     std::optional<Sighting> findAlong(const SeenBoard& board, const Sighting& line) const;
     bool isPartOfOneAnswer(const SeenBoard& board, const Sighting& sighting) const;
 
+    /// The language's letters with an accent, and at the same place in `plainLetters` the letter that each reads as.
+    std::u32string_view accented;
+    std::u32string_view plainLetters;
     std::vector<std::u32string> words;
     std::vector<Node> tree{Node{}};
 };
