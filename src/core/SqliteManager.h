@@ -26,6 +26,8 @@ public:
     struct Launch {
         /// Why the game can't be saved, which the player must mend: empty when it can.
         std::string refusal;
+        /// The whole line, when the refusal is for a script of the game's own that does not run.
+        std::string brokenScript;
         std::optional<Salvage> salvage;
     };
 
@@ -45,8 +47,9 @@ public:
     /// when the file can't be made or written, and nothing when it can or when it is damaged (which `init` mends).
     /// Waits for another program only under a `LaunchWait`.
     static std::string checkWritable();
-    /// Why the file can't be opened, where SQLite would give no reason: that it is a link, which is never followed,
-    /// or that its path is too long. Empty when neither is so.
+    /// Why the file can't be opened, where SQLite would give no reason or a misleading one: that it or its journal is
+    /// a link, which is never followed, a hard link, a pipe or no file at all, or that its path is too long. Empty when
+    /// none is so.
     static std::string checkPath();
     /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
     /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first

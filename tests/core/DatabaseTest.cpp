@@ -298,6 +298,34 @@ TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
     }
 }
 
+TEST_F(DatabaseTest, AScriptThatDoesNotRunIsNamedAndTheSaveIsNotBlamed) {
+    const std::string whole = *readFile(path());
+    files().setSearchPaths({dataDir()});
+    std::filesystem::create_directory(dataDir() + "db");
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a save to bring up to date", [] { settings().setInt(kVersion, 0); }},
+        {"a damaged save to make anew", [&] { replaceFile(path(), noise(5000, 3)); }},
+    };
+    const std::pair<const char*, const char*> scripts[] = {
+        {"CREATE TABLE notes (", "incomplete input"},
+        {"INSERT INTO no_such_table VALUES (1);", "no such table: no_such_table"},
+        {" \n", "the script is missing or empty"},
+    };
+    for (const auto& [save, spoil] : saves) {
+        for (const auto& [script, reason] : scripts) {
+            SCOPED_TRACE(testing::Message() << save << ", " << script);
+            replaceFile(path(), whole);
+            spoil();
+            replaceFile(dataDir() + "db/db_v_1.sql", script);
+            const SqliteManager::Launch launch = SqliteManager::init();
+            EXPECT_THAT(
+                [&] { SqliteManager::report(launch); },
+                ThrowsMessage<FatalError>(StrEq(
+                    std::string("the database script db/db_v_1.sql in the game's resources does not run: ") + reason)));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, ASaveThatCantBeReadIsKeptAsideAndMadeAnew) {
     const std::string whole = *readFile(path());
     std::string otherTables;
