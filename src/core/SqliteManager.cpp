@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 using namespace engine;
@@ -297,6 +299,18 @@ void logFailure(const Query& query, const char* format) {
         logError(format, query.error());
 }
 
+/// Of the latest read that a screen waits for.
+std::atomic<int> latestRead = SQLITE_OK;
+
+/// Ends a read that a screen waits for, and tells whether it went through. A failure is logged once for each run of
+/// them, as the screen tries the read again about every frame until it works.
+bool finishRead(const Query& query, const char* format) {
+    const int result = query.hasFailed() ? query.errorCode() : SQLITE_OK;
+    if (latestRead.exchange(result) != result)
+        logFailure(query, format);
+    return result == SQLITE_OK;
+}
+
 /// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't.
 bool runWrite(Query& query) {
     const bool stored = query.run();
@@ -386,6 +400,7 @@ SqliteManager::Launch SqliteManager::init() {
     logDebug("old db version: %d, new db version: %d", stored, kCurrentVersion);
     Launch launch;
     scriptFault.clear();
+    latestRead = SQLITE_OK;
     std::error_code ignored;
     if (std::filesystem::is_directory(databasePath(), ignored)) {
         launch.refusal = "it is a folder";
@@ -515,8 +530,8 @@ std::string SqliteManager::runScript(const std::string& path) {
     return {};
 }
 
-void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
-    list.clear();
+bool SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
+    std::vector<MainCategoryItem> packs;
     Query query("SELECT main_category.id, label, grid_size, view_order, "
                 "(SELECT count(*) FROM sub_category WHERE main_cat_id = main_category.id AND solved = 1) as completed, "
                 "(SELECT count(*) FROM sub_category WHERE main_cat_id = main_category.id) as total, "
@@ -525,25 +540,33 @@ void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
                 "FROM main_category WHERE locale_id = ? ORDER BY view_order ASC",
                 ConfigManager::locale.id);
     while (query.next())
-        list.push_back({.id = query.integer(0),
-                        .label = query.text(1),
-                        .flag = query.text(6),
-                        .gridSize = query.integer(2),
-                        .viewOrder = query.integer(3),
-                        .total = query.integer(5),
-                        .completed = query.integer(4),
-                        .color = query.text(7)});
-    logFailure(query, "Error in SqliteManager::getMainList:%s");
+        packs.push_back({.id = query.integer(0),
+                         .label = query.text(1),
+                         .flag = query.text(6),
+                         .gridSize = query.integer(2),
+                         .viewOrder = query.integer(3),
+                         .total = query.integer(5),
+                         .completed = query.integer(4),
+                         .color = query.text(7)});
+    if (!finishRead(query, "Error in SqliteManager::getMainList:%s"))
+        return false;
+    // In the same storage, which holders of a pack may still point into.
+    list.assign(std::make_move_iterator(packs.begin()), std::make_move_iterator(packs.end()));
+    return true;
 }
 
-void SqliteManager::getSubList(int mainCatId, std::vector<SubCategoryItem>& list) {
+bool SqliteManager::getSubList(int mainCatId, std::vector<SubCategoryItem>& list) {
+    std::vector<SubCategoryItem> levels;
     Query query("SELECT solved, grid_text FROM sub_category WHERE main_cat_id = ? ORDER BY level ASC", mainCatId);
     while (query.next())
-        list.push_back({.solved = query.integer(0), .gridText = query.text(1)});
-    logFailure(query, "Error in SqliteManager::getSubList:%s");
+        levels.push_back({.solved = query.integer(0), .gridText = query.text(1)});
+    if (!finishRead(query, "Error in SqliteManager::getSubList:%s"))
+        return false;
+    list.insert(list.end(), std::make_move_iterator(levels.begin()), std::make_move_iterator(levels.end()));
+    return true;
 }
 
-void SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item) {
+bool SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item) {
     Query query("SELECT sub_category.id, level, solved, grid_text, hint_index, rows FROM sub_category "
                 "LEFT JOIN display ON sub_category.display_id = display.id WHERE level = ? AND main_cat_id = ?",
                 level, mainCatId);
@@ -554,7 +577,7 @@ void SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCateg
                 .gridText = query.text(3),
                 .nextHintWordIndex = query.integer(4),
                 .rows = query.text(5)};
-    logFailure(query, "Error in SqliteManager::getSubCategoryItemByLevel: %s\n");
+    return finishRead(query, "Error in SqliteManager::getSubCategoryItemByLevel: %s\n");
 }
 
 std::vector<Word> SqliteManager::getWordsOfSubCategory(int subCatId) {
@@ -569,8 +592,20 @@ std::vector<Word> SqliteManager::getWordsOfSubCategory(int subCatId) {
                          .solved = query.integer(5),
                          .hintCount = query.integer(3),
                          .locHint = query.integer(4) != 0});
-    logFailure(query, "Error in SqliteManager::getWordsOfSubCategory:%s");
+    if (!finishRead(query, "Error in SqliteManager::getWordsOfSubCategory:%s"))
+        words.clear();
     return words;
+}
+
+int SqliteManager::readResult() {
+    return latestRead;
+}
+
+void SqliteManager::refuseUnread() {
+    const int code = latestRead & 0xff;
+    const bool held = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    throw FatalError("can't read the game in " + databasePath() + ": " +
+                     (held ? kHeldElsewhere : sqlite3_errstr(code)));
 }
 
 std::string SqliteManager::getIconPath(int mainCatId) {

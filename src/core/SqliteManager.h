@@ -63,13 +63,20 @@ public:
     /// Runs a script of the resources in one transaction. A missing or empty one fails.
     static bool executeSqlScriptFromFile(const std::string& path);
 
+    // The reads that screens wait for. Each is false, and changes nothing, when the file could not be read; then
+    // `readResult` says why.
     /// Replaces `list` with the packs of `ConfigManager::locale`, in view order.
-    static void getMainList(std::vector<MainCategoryItem>& list);
+    static bool getMainList(std::vector<MainCategoryItem>& list);
     /// Appends the pack's levels, with only `solved` and `gridText` filled in.
-    static void getSubList(int mainCatId, std::vector<SubCategoryItem>& list);
+    static bool getSubList(int mainCatId, std::vector<SubCategoryItem>& list);
     /// Leaves `item` alone when there is no such level.
-    static void getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item);
+    static bool getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item);
+    /// None when they could not be read.
     static std::vector<Word> getWordsOfSubCategory(int subCatId);
+    /// SQLite's result code of the latest of those reads: `SQLITE_OK` when it went through.
+    static int readResult();
+    /// On the game's thread, for a read of the launch that failed after its wait: throws `FatalError` with the reason.
+    [[noreturn]] static void refuseUnread();
     static std::string getIconPath(int mainCatId);
     /// The highest id of the language's packs: 0 when it has none, -1 on failure.
     static int getFinalMainId(int localeId);

@@ -507,7 +507,9 @@ TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {
     std::filesystem::remove(path());
     std::filesystem::create_directory(path());
     SqliteManager::init();
-    EXPECT_THAT(packs(), IsEmpty());
+    std::vector<MainCategoryItem> list(1);
+    EXPECT_FALSE(SqliteManager::getMainList(list));
+    EXPECT_THAT(list, SizeIs(1)) << "left as it was";
     EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
 }
 
@@ -594,6 +596,30 @@ TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
     }
     SqliteManager::updateSolved(levelId);
     EXPECT_EQ(level(0, 1).solved, 1);
+}
+
+TEST_F(DatabaseTest, AReadThatAnotherProgramKeepsOutChangesNothingAndTellsWhy) {
+    std::vector<MainCategoryItem> packs = DatabaseTest::packs();
+    std::vector<SubCategoryItem> levels(1);
+    SubCategoryItem item{.id = 7};
+    {
+        const ForeignLock other(dataDir(), ForeignLock::Kind::Exclusive);
+        for (int tries = 0; tries < 2; ++tries) {
+            EXPECT_FALSE(SqliteManager::getMainList(packs));
+            EXPECT_FALSE(SqliteManager::getSubList(packId(0), levels));
+            EXPECT_FALSE(SqliteManager::getSubCategoryItemByLevel(packId(0), 1, item));
+            EXPECT_EQ(SqliteManager::readResult(), SQLITE_BUSY);
+        }
+        EXPECT_THAT(packs, SizeIs(26));
+        EXPECT_THAT(levels, SizeIs(1));
+        EXPECT_EQ(item.id, 7);
+        EXPECT_THAT(
+            [] { SqliteManager::refuseUnread(); },
+            ThrowsMessage<FatalError>(StrEq("can't read the game in " + path() + ": another program is using it")));
+    }
+    EXPECT_TRUE(SqliteManager::getSubList(packId(0), levels));
+    EXPECT_THAT(levels, SizeIs(Gt(1u)));
+    EXPECT_EQ(SqliteManager::readResult(), SQLITE_OK);
 }
 
 TEST_F(DatabaseTest, APackOwesItsBonusFromItsLastLevelOnAndTheLastPackOfALanguageNever) {

@@ -56,6 +56,26 @@ TEST_F(LevelFlowTest, ALevelSolvedAtFullSpeedIsStoredAndFollowedByTheNextOnce) {
     EXPECT_TRUE(solveLevel(*this));
 }
 
+TEST_F(LevelFlowTest, TheNextLevelThatAnotherProgramKeepsFromBeingReadComesInOnceItCanBeRead) {
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+    std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotReadInUse); }));
+    EXPECT_EQ(level(), 1) << "not yet read";
+    run(4);
+    EXPECT_FALSE(find<SubCategoryFinishedView>());
+    EXPECT_EQ(level(), 1);
+
+    lock.reset();
+    ASSERT_TRUE(awaitBoard(*this));
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(boardText(*this), GameData::getSubCategoryItem()->gridText);
+    EXPECT_FALSE(findLabel(Text::kNotReadInUse)) << "taken back";
+    run(8);
+    EXPECT_TRUE(solveLevel(*this));
+}
+
 TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {
     sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
     open();

@@ -82,6 +82,7 @@ void GameScene::backToPreviousScene() {
     stopTimer(kStarTimer);
     // What could not be stored stays owed, and is tried again from the next screen.
     stopTimer(kSaveTimer);
+    stopTimer(kReadTimer);
 
     menuBtn->setCascadeOpacity(true);
     slideUIOut(false);
