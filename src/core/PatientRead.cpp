@@ -32,12 +32,19 @@ void tellWhenDue(Wait& wait) {
     Notices::post(label);
 }
 
+/// The save reads again, so that no notice of an earlier wait, given up or not, goes on saying that it can't.
+void takeNoticesBack() {
+    for (const int label : {Text::kNotReadInUse, Text::kNotReadUnreadable})
+        Notices::withdraw(label);
+}
+
 } // namespace
 
 void PatientRead::run(engine::Node* owner, const std::string& key, std::function<bool()> read,
                       std::function<void()> then) {
     owner->stopTimer(key);
     if (read()) {
+        takeNoticesBack();
         then();
         return;
     }
@@ -50,9 +57,7 @@ void PatientRead::run(engine::Node* owner, const std::string& key, std::function
             return;
         }
         owner->stopTimer(key);
-        // Else it would go on saying that what the screen now shows can't be read.
-        if (wait->told != 0)
-            Notices::withdraw(wait->told);
+        takeNoticesBack();
         then();
     });
 }
