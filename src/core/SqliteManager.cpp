@@ -89,7 +89,7 @@ const char* describeOddFile(const std::string& path) {
     case fs::file_type::fifo:
         return "is a named pipe, not a file";
     case fs::file_type::regular:
-        return fs::hard_link_count(path, failed) > 1 && !failed ? "is a link: the file has another name as well"
+        return fs::hard_link_count(path, failed) > 1 && !failed ? "is a hard link: the file has another name as well"
                                                                 : nullptr;
     default:
         return "is not a file";

@@ -203,7 +203,7 @@ const BadStart kBadStarts[] = {
     {"SaveIsAHardLink",
      "mkdir -p .local/share/quillora && touch elsewhere && ln elsewhere .local/share/quillora/words.db" +
          kBoundedStart + "\nfailed=$?; ! test -s elsewhere || echo written through; exit $failed",
-     "words.db: it is a link: the file has another name as well"},
+     "words.db: it is a hard link: the file has another name as well"},
     {"JournalIsALink",
      "mkdir -p .local/share/quillora && ln -s ../../../elsewhere .local/share/quillora/words.db-journal" +
          kBoundedStart,
