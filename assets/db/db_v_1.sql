@@ -116,7 +116,9 @@ INSERT OR IGNORE INTO labels VALUES
 (115,'Rewarded video','Ödüllü video','Vídeo premiado','Video','Vidéo','Vídeo','Video','Видео'),
 (116,'Want to watch a video and earn a coin?','Bir video izleyip 1 altın kazanmak ister misin?','Assistir a um vídeo e ganhar uma moeda?','Ein Video ansehen und eine Münze verdienen?','Regarder une vidéo et gagner une pièce ?','¿Ver un vídeo y ganar una moneda?','Vuoi guardare un video e guadagnare una moneta?','Посмотреть видео и заработать монету?'),
 (117,'coins','altın','moedas','Münzen','pièces','monedas','monete','монеты'),
-(118,'You can''t hold that many coins.','Bu kadar altın sığmaz.','Seriam moedas demais.','Das wären zu viele Münzen.','Ce serait trop de pièces.','Serían demasiadas monedas.','Sarebbero troppe monete.','Столько монет не поместится.');
+(118,'You can''t hold that many coins.','Bu kadar altın sığmaz.','Seriam moedas demais.','Das wären zu viele Münzen.','Ce serait trop de pièces.','Serían demasiadas monedas.','Sarebbero troppe monete.','Столько монет не поместится.'),
+(119,'Progress not loaded yet. Another app is using the save.','İlerleme henüz yüklenmedi. Dosya başka bir uygulamada açık.','Progresso ainda não carregado. Outro app está usando o arquivo.','Noch nicht geladen. Eine andere App nutzt den Spielstand.','Progression pas encore chargée. Une autre appli bloque le fichier.','Progreso aún no cargado. Otra app está usando el archivo.','Progressi non ancora caricati. Un''altra app sta usando il file.','Прогресс ещё не загружен. Файл занят другим приложением.'),
+(120,'Progress not loaded yet. The save cannot be read.','İlerleme henüz yüklenmedi. Dosya okunamıyor.','Progresso ainda não carregado. Não é possível ler o arquivo.','Noch nicht geladen. Der Spielstand ist nicht lesbar.','Progression pas encore chargée. Lecture impossible.','Progreso aún no cargado. No se puede leer el archivo.','Progressi non ancora caricati. Impossibile leggere il file.','Прогресс ещё не загружен. Чтение файла невозможно.');
 
 INSERT OR IGNORE INTO locale (id, code, flag, logo) VALUES
 (1,'en','en.png','logo_en.png'),

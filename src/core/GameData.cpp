@@ -3,13 +3,16 @@
 #include "board/Grid.h"
 #include "core/SqliteManager.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
-void GameData::setSubCategoryItem(SubCategoryItem item) {
+bool GameData::setSubCategoryItem(SubCategoryItem item) {
     selectedSubCategoryItem = std::move(item);
     solvedSubCategoryBefore = selectedSubCategoryItem.solved != 0;
     wordsToFind = SqliteManager::getWordsOfSubCategory(selectedSubCategoryItem.id);
     currentWordIndex = 0;
+    return SqliteManager::readResult() == SQLITE_OK;
 }
 
 void GameData::clearSubCategoryItem() {

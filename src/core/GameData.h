@@ -20,8 +20,8 @@ public:
     /// Makes the level view skip its next refresh.
     static inline bool syncExpandedCompletedMainCatItems = false;
 
-    /// Selects a level and reads its words.
-    static void setSubCategoryItem(SubCategoryItem item);
+    /// Selects a level and reads its words. False when they could not be read.
+    static bool setSubCategoryItem(SubCategoryItem item);
     static SubCategoryItem* getSubCategoryItem() { return &selectedSubCategoryItem; }
     static void clearSubCategoryItem();
     static void clearWords();

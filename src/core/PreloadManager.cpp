@@ -99,14 +99,16 @@ void PreloadManager::checkLanguage() {
 }
 
 void PreloadManager::getMainListData() {
-    const auto readPacks = [] {
-        SqliteManager::getMainList(GameData::mainListData);
+    const auto readPacks = [this] {
+        packsRead = SqliteManager::getMainList(GameData::mainListData);
         PackBonus::settleOwed();
     };
     runFileTask("packs", readPacks, &PreloadManager::initDailyRewardCheck);
 }
 
 void PreloadManager::initDailyRewardCheck() {
+    if (!packsRead)
+        SqliteManager::refuseUnread();
     const auto decide = [this] {
         if (SDK::isConnected() && TutorialView::wasTutorialViewed())
             dailyRewardManager.checkDailyReward(std::bind_front(&PreloadManager::rewardDialogAction, this), scene);

@@ -66,4 +66,6 @@ private:
     unsigned soundIndex = 0;
     /// What the database step made of the save.
     SqliteManager::Launch database;
+    /// Whether the packs' step could read them. A start screen without them would show no pack to play.
+    bool packsRead = false;
 };

@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 using namespace engine;
@@ -38,6 +40,22 @@ constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "di
                                               "config_rate",  "config_mute", "config_locale"};
 
 thread_local int waitMillis = 0;
+/// Why the game's own script did not run, where the fault is the script's and not the save's: for `init` to tell.
+thread_local std::string scriptFault;
+
+/// Whether SQLite's result code blames the statements that it ran, rather than the file that they ran on.
+bool isFaultOfStatements(int code) {
+    switch (code & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+    case SQLITE_TOOBIG:
+        return true;
+    default:
+        return false;
+    }
+}
 
 /// The last failure on the connection, in the player's terms where it is for want of room. SQLite calls only a full
 /// disk so; a file that may grow no further, or a quota, is a write that failed.
@@ -49,6 +67,32 @@ std::string reasonOf(sqlite3* database) {
         return "the disk refuses to write it; is it full?";
     default:
         return sqlite3_errmsg(database);
+    }
+}
+
+/// Beside the save while a change is under way, and after a kill in the middle of one.
+constexpr const char* kJournalSuffix = "-journal";
+
+/// What makes the file at `path` no place for the game to keep its save, or null when it is none or there is none.
+/// A file with a second name, a hard link, is one that the game would write into elsewhere, as through a link.
+const char* describeOddFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::file_status status = fs::symlink_status(path, failed);
+    switch (failed ? fs::file_type::not_found : status.type()) {
+    case fs::file_type::not_found:
+        return nullptr;
+    case fs::file_type::directory:
+        return "is a folder";
+    case fs::file_type::symlink:
+        return "is a link";
+    case fs::file_type::fifo:
+        return "is a named pipe, not a file";
+    case fs::file_type::regular:
+        return fs::hard_link_count(path, failed) > 1 && !failed ? "is a hard link: the file has another name as well"
+                                                                : nullptr;
+    default:
+        return "is not a file";
     }
 }
 
@@ -255,6 +299,18 @@ void logFailure(const Query& query, const char* format) {
         logError(format, query.error());
 }
 
+/// Of the latest read that a screen waits for.
+std::atomic<int> latestRead = SQLITE_OK;
+
+/// Ends a read that a screen waits for, and tells whether it went through. A failure is logged once for each run of
+/// them, as the screen tries the read again about every frame until it works.
+bool finishRead(const Query& query, const char* format) {
+    const int result = query.hasFailed() ? query.errorCode() : SQLITE_OK;
+    if (latestRead.exchange(result) != result)
+        logFailure(query, format);
+    return result == SQLITE_OK;
+}
+
 /// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't.
 bool runWrite(Query& query) {
     const bool stored = query.run();
@@ -299,11 +355,13 @@ void SqliteManager::close() {
 
 std::string SqliteManager::checkPath() {
     const std::string path = databasePath();
-    if (std::error_code ignored; std::filesystem::is_symlink(path, ignored))
-        return "it is a link";
-    // SQLite names its journal by adding to the path.
-    constexpr std::size_t kJournalSuffix = std::char_traits<char>::length("-journal");
-    if (path.size() + kJournalSuffix > static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname))
+    if (const char* oddity = describeOddFile(path))
+        return std::string("it ") + oddity;
+    // SQLite names its journal by adding to the path, and would follow a link there, or take a pipe for a journal.
+    if (const char* oddity = describeOddFile(path + kJournalSuffix))
+        return std::string("its journal ") + kFileName + kJournalSuffix + " " + oddity;
+    if (path.size() + std::char_traits<char>::length(kJournalSuffix) >
+        static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname))
         return "the path is too long";
     return {};
 }
@@ -341,6 +399,8 @@ SqliteManager::Launch SqliteManager::init() {
     const int stored = settings().getInt(kVersionKey);
     logDebug("old db version: %d, new db version: %d", stored, kCurrentVersion);
     Launch launch;
+    scriptFault.clear();
+    latestRead = SQLITE_OK;
     std::error_code ignored;
     if (std::filesystem::is_directory(databasePath(), ignored)) {
         launch.refusal = "it is a folder";
@@ -355,12 +415,15 @@ SqliteManager::Launch SqliteManager::init() {
         launch.refusal = rebuild(launch.salvage.emplace());
         if (!launch.refusal.empty()) {
             launch.salvage.reset();
+            launch.brokenScript = std::exchange(scriptFault, {});
             return launch;
         }
     } else if (const int from = inspection.found == Found::Nothing ? 0 : std::max(stored, 0); from < kCurrentVersion) {
         launch.refusal = runScripts(from);
-        if (!launch.refusal.empty())
+        if (!launch.refusal.empty()) {
+            launch.brokenScript = std::exchange(scriptFault, {});
             return launch;
+        }
     }
     if (stored != kCurrentVersion)
         settings().setInt(kVersionKey, kCurrentVersion);
@@ -369,6 +432,8 @@ SqliteManager::Launch SqliteManager::init() {
 }
 
 void SqliteManager::report(const Launch& launch) {
+    if (!launch.brokenScript.empty())
+        throw FatalError(launch.brokenScript); // no fault of the save, which the player would look for in vain
     if (!launch.refusal.empty())
         throw FatalError("can't save the game in " + databasePath() + ": " + launch.refusal);
     if (!launch.salvage)
@@ -446,19 +511,27 @@ std::string SqliteManager::runScript(const std::string& path) {
         logError("Error writing sql file %s :%s", path.c_str(), reason.c_str());
         return reason;
     };
+    const auto failOfScript = [&](const std::string& reason) {
+        scriptFault = "the database script " + path + " in the game's resources does not run: " + reason;
+        return fail(reason);
+    };
     std::string script = files().read(path).value_or("");
     if (StringUtil::trim(script).empty())
-        return fail("the script is missing or empty");
+        return failOfScript("the script is missing or empty");
 
     Query transaction("BEGIN"); // closing the connection rolls back what was not committed
-    if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
+    if (!transaction.run())
+        return fail(reasonOf(_db));
+    if (!transaction.runScript(script))
+        return isFaultOfStatements(sqlite3_extended_errcode(_db)) ? failOfScript(reasonOf(_db)) : fail(reasonOf(_db));
+    if (!transaction.runScript("COMMIT"))
         return fail(reasonOf(_db));
     logDebug("sql file %s written successfully", path.c_str());
     return {};
 }
 
-void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
-    list.clear();
+bool SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
+    std::vector<MainCategoryItem> packs;
     Query query("SELECT main_category.id, label, grid_size, view_order, "
                 "(SELECT count(*) FROM sub_category WHERE main_cat_id = main_category.id AND solved = 1) as completed, "
                 "(SELECT count(*) FROM sub_category WHERE main_cat_id = main_category.id) as total, "
@@ -467,25 +540,33 @@ void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {
                 "FROM main_category WHERE locale_id = ? ORDER BY view_order ASC",
                 ConfigManager::locale.id);
     while (query.next())
-        list.push_back({.id = query.integer(0),
-                        .label = query.text(1),
-                        .flag = query.text(6),
-                        .gridSize = query.integer(2),
-                        .viewOrder = query.integer(3),
-                        .total = query.integer(5),
-                        .completed = query.integer(4),
-                        .color = query.text(7)});
-    logFailure(query, "Error in SqliteManager::getMainList:%s");
+        packs.push_back({.id = query.integer(0),
+                         .label = query.text(1),
+                         .flag = query.text(6),
+                         .gridSize = query.integer(2),
+                         .viewOrder = query.integer(3),
+                         .total = query.integer(5),
+                         .completed = query.integer(4),
+                         .color = query.text(7)});
+    if (!finishRead(query, "Error in SqliteManager::getMainList:%s"))
+        return false;
+    // In the same storage, which holders of a pack may still point into.
+    list.assign(std::make_move_iterator(packs.begin()), std::make_move_iterator(packs.end()));
+    return true;
 }
 
-void SqliteManager::getSubList(int mainCatId, std::vector<SubCategoryItem>& list) {
+bool SqliteManager::getSubList(int mainCatId, std::vector<SubCategoryItem>& list) {
+    std::vector<SubCategoryItem> levels;
     Query query("SELECT solved, grid_text FROM sub_category WHERE main_cat_id = ? ORDER BY level ASC", mainCatId);
     while (query.next())
-        list.push_back({.solved = query.integer(0), .gridText = query.text(1)});
-    logFailure(query, "Error in SqliteManager::getSubList:%s");
+        levels.push_back({.solved = query.integer(0), .gridText = query.text(1)});
+    if (!finishRead(query, "Error in SqliteManager::getSubList:%s"))
+        return false;
+    list.insert(list.end(), std::make_move_iterator(levels.begin()), std::make_move_iterator(levels.end()));
+    return true;
 }
 
-void SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item) {
+bool SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item) {
     Query query("SELECT sub_category.id, level, solved, grid_text, hint_index, rows FROM sub_category "
                 "LEFT JOIN display ON sub_category.display_id = display.id WHERE level = ? AND main_cat_id = ?",
                 level, mainCatId);
@@ -496,7 +577,7 @@ void SqliteManager::getSubCategoryItemByLevel(int mainCatId, int level, SubCateg
                 .gridText = query.text(3),
                 .nextHintWordIndex = query.integer(4),
                 .rows = query.text(5)};
-    logFailure(query, "Error in SqliteManager::getSubCategoryItemByLevel: %s\n");
+    return finishRead(query, "Error in SqliteManager::getSubCategoryItemByLevel: %s\n");
 }
 
 std::vector<Word> SqliteManager::getWordsOfSubCategory(int subCatId) {
@@ -511,8 +592,20 @@ std::vector<Word> SqliteManager::getWordsOfSubCategory(int subCatId) {
                          .solved = query.integer(5),
                          .hintCount = query.integer(3),
                          .locHint = query.integer(4) != 0});
-    logFailure(query, "Error in SqliteManager::getWordsOfSubCategory:%s");
+    if (!finishRead(query, "Error in SqliteManager::getWordsOfSubCategory:%s"))
+        words.clear();
     return words;
+}
+
+int SqliteManager::readResult() {
+    return latestRead;
+}
+
+void SqliteManager::refuseUnread() {
+    const int code = latestRead & 0xff;
+    const bool held = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    throw FatalError("can't read the game in " + databasePath() + ": " +
+                     (held ? kHeldElsewhere : sqlite3_errstr(code)));
 }
 
 std::string SqliteManager::getIconPath(int mainCatId) {

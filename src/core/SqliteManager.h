@@ -26,6 +26,8 @@ public:
     struct Launch {
         /// Why the game can't be saved, which the player must mend: empty when it can.
         std::string refusal;
+        /// The whole line, when the refusal is for a script of the game's own that does not run.
+        std::string brokenScript;
         std::optional<Salvage> salvage;
     };
 
@@ -45,8 +47,9 @@ public:
     /// when the file can't be made or written, and nothing when it can or when it is damaged (which `init` mends).
     /// Waits for another program only under a `LaunchWait`.
     static std::string checkWritable();
-    /// Why the file can't be opened, where SQLite would give no reason: that it is a link, which is never followed,
-    /// or that its path is too long. Empty when neither is so.
+    /// Why the file can't be opened, where SQLite would give no reason or a misleading one: that it or its journal is
+    /// a link, which is never followed, a hard link, a pipe or no file at all, or that its path is too long. Empty when
+    /// none is so.
     static std::string checkPath();
     /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
     /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first
@@ -60,13 +63,20 @@ public:
     /// Runs a script of the resources in one transaction. A missing or empty one fails.
     static bool executeSqlScriptFromFile(const std::string& path);
 
+    // The reads that screens wait for. Each is false, and changes nothing, when the file could not be read; then
+    // `readResult` says why.
     /// Replaces `list` with the packs of `ConfigManager::locale`, in view order.
-    static void getMainList(std::vector<MainCategoryItem>& list);
+    static bool getMainList(std::vector<MainCategoryItem>& list);
     /// Appends the pack's levels, with only `solved` and `gridText` filled in.
-    static void getSubList(int mainCatId, std::vector<SubCategoryItem>& list);
+    static bool getSubList(int mainCatId, std::vector<SubCategoryItem>& list);
     /// Leaves `item` alone when there is no such level.
-    static void getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item);
+    static bool getSubCategoryItemByLevel(int mainCatId, int level, SubCategoryItem& item);
+    /// None when they could not be read.
     static std::vector<Word> getWordsOfSubCategory(int subCatId);
+    /// SQLite's result code of the latest of those reads: `SQLITE_OK` when it went through.
+    static int readResult();
+    /// On the game's thread, for a read of the launch that failed after its wait: throws `FatalError` with the reason.
+    [[noreturn]] static void refuseUnread();
     static std::string getIconPath(int mainCatId);
     /// The highest id of the language's packs: 0 when it has none, -1 on failure.
     static int getFinalMainId(int localeId);

@@ -23,6 +23,9 @@ inline constexpr int kNotSavedNoRoom = 105;
 inline constexpr int kNotSavedInUse = 106;
 inline constexpr int kNotSavedUnwritable = 107;
 inline constexpr int kWaitingToSave = 108; ///< over the board of a finished level
+// Reads that a screen waits for
+inline constexpr int kNotReadInUse = 119;
+inline constexpr int kNotReadUnreadable = 120;
 
 // Purchases that failed
 inline constexpr int kPurchaseFailed = 109;

@@ -298,6 +298,34 @@ TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
     }
 }
 
+TEST_F(DatabaseTest, AScriptThatDoesNotRunIsNamedAndTheSaveIsNotBlamed) {
+    const std::string whole = *readFile(path());
+    files().setSearchPaths({dataDir()});
+    std::filesystem::create_directory(dataDir() + "db");
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a save to bring up to date", [] { settings().setInt(kVersion, 0); }},
+        {"a damaged save to make anew", [&] { replaceFile(path(), noise(5000, 3)); }},
+    };
+    const std::pair<const char*, const char*> scripts[] = {
+        {"CREATE TABLE notes (", "incomplete input"},
+        {"INSERT INTO no_such_table VALUES (1);", "no such table: no_such_table"},
+        {" \n", "the script is missing or empty"},
+    };
+    for (const auto& [save, spoil] : saves) {
+        for (const auto& [script, reason] : scripts) {
+            SCOPED_TRACE(testing::Message() << save << ", " << script);
+            replaceFile(path(), whole);
+            spoil();
+            replaceFile(dataDir() + "db/db_v_1.sql", script);
+            const SqliteManager::Launch launch = SqliteManager::init();
+            EXPECT_THAT(
+                [&] { SqliteManager::report(launch); },
+                ThrowsMessage<FatalError>(StrEq(
+                    std::string("the database script db/db_v_1.sql in the game's resources does not run: ") + reason)));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, ASaveThatCantBeReadIsKeptAsideAndMadeAnew) {
     const std::string whole = *readFile(path());
     std::string otherTables;
@@ -479,7 +507,9 @@ TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {
     std::filesystem::remove(path());
     std::filesystem::create_directory(path());
     SqliteManager::init();
-    EXPECT_THAT(packs(), IsEmpty());
+    std::vector<MainCategoryItem> list(1);
+    EXPECT_FALSE(SqliteManager::getMainList(list));
+    EXPECT_THAT(list, SizeIs(1)) << "left as it was";
     EXPECT_EQ(SqliteManager::update("UPDATE config_mute SET muted = 1"), 0);
 }
 
@@ -566,6 +596,30 @@ TEST_F(DatabaseTest, ALockedFileRefusesWritesUntilItIsFree) {
     }
     SqliteManager::updateSolved(levelId);
     EXPECT_EQ(level(0, 1).solved, 1);
+}
+
+TEST_F(DatabaseTest, AReadThatAnotherProgramKeepsOutChangesNothingAndTellsWhy) {
+    std::vector<MainCategoryItem> packs = DatabaseTest::packs();
+    std::vector<SubCategoryItem> levels(1);
+    SubCategoryItem item{.id = 7};
+    {
+        const ForeignLock other(dataDir(), ForeignLock::Kind::Exclusive);
+        for (int tries = 0; tries < 2; ++tries) {
+            EXPECT_FALSE(SqliteManager::getMainList(packs));
+            EXPECT_FALSE(SqliteManager::getSubList(packId(0), levels));
+            EXPECT_FALSE(SqliteManager::getSubCategoryItemByLevel(packId(0), 1, item));
+            EXPECT_EQ(SqliteManager::readResult(), SQLITE_BUSY);
+        }
+        EXPECT_THAT(packs, SizeIs(26));
+        EXPECT_THAT(levels, SizeIs(1));
+        EXPECT_EQ(item.id, 7);
+        EXPECT_THAT(
+            [] { SqliteManager::refuseUnread(); },
+            ThrowsMessage<FatalError>(StrEq("can't read the game in " + path() + ": another program is using it")));
+    }
+    EXPECT_TRUE(SqliteManager::getSubList(packId(0), levels));
+    EXPECT_THAT(levels, SizeIs(Gt(1u)));
+    EXPECT_EQ(SqliteManager::readResult(), SQLITE_OK);
 }
 
 TEST_F(DatabaseTest, APackOwesItsBonusFromItsLastLevelOnAndTheLastPackOfALanguageNever) {

@@ -200,6 +200,16 @@ const BadStart kBadStarts[] = {
      "mkdir -p .local/share/quillora && ln -s ../../../elsewhere .local/share/quillora/settings.json" + kBoundedStart +
          "\nfailed=$?; ! test -e elsewhere || echo written through; exit $failed",
      "settings.json: it is a link"},
+    {"SaveIsAHardLink",
+     "mkdir -p .local/share/quillora && touch elsewhere && ln elsewhere .local/share/quillora/words.db" +
+         kBoundedStart + "\nfailed=$?; ! test -s elsewhere || echo written through; exit $failed",
+     "words.db: it is a hard link: the file has another name as well"},
+    {"JournalIsALink",
+     "mkdir -p .local/share/quillora && ln -s ../../../elsewhere .local/share/quillora/words.db-journal" +
+         kBoundedStart,
+     "words.db: its journal words.db-journal is a link"},
+    {"SaveIsAPipe", "mkdir -p .local/share/quillora && mkfifo .local/share/quillora/words.db" + kBoundedStart,
+     "words.db: it is a named pipe, not a file"},
     {"DataFolderPathTooLong", kBoundedStart + " --data-dir " + kLongFolder, "words.db: the path is too long"},
     {"NoArchive", "rm Resources.zip" + kStart, "Resources.zip is missing"},
     {"CutArchive", "truncate --size=-1000 Resources.zip" + kStart, "Resources.zip is damaged"},

@@ -3,6 +3,7 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/Language.h"
+#include "core/SaveRetry.h"
 #include "core/StringUtil.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
@@ -18,6 +19,7 @@
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
 #include "support/Following.h"
+#include "support/ForeignLock.h"
 #include "support/Looks.h"
 #include "teaching/tutorial/TutorialView.h"
 
@@ -228,6 +230,61 @@ TEST_F(StartSceneTest, ComingBackFromPlayShowsThePackThatIsActiveNow) {
         ASSERT_TRUE(awaitInput());
     }
     expectHome();
+}
+
+TEST_F(StartSceneTest, WhatAnotherProgramKeepsFromBeingReadIsWaitedForToldAndShownOnceItCanBeRead) {
+    launchAt(1, 2);
+    ASSERT_TRUE(openLevelSelection(*this));
+    std::optional<ForeignLock> lock;
+    const auto hold = [&] { lock.emplace(dataDir(), ForeignLock::Kind::Exclusive); };
+    // Each step waits on the lock, then goes on as it would have without it.
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        std::function<bool()> done;
+    } steps[] = {
+        {"opening a pack",
+         [&] {
+             hold();
+             ASSERT_TRUE(openPack(*this, 0));
+         },
+         [&] { return !view()->subList->liveItems().empty(); }},
+        {"starting a level",
+         [&] {
+             back();
+             ASSERT_TRUE(runUntil([&] { return view()->state() == State::PackList && input().isEnabled(); }));
+             ASSERT_TRUE(openPack(*this, 1));
+             ListItem* level = scrollToRow(*this, view()->subList, 2);
+             ASSERT_TRUE(level);
+             hold();
+             tap(level);
+         },
+         [&] { return find<GameScene>() != nullptr; }},
+        {"coming back from play",
+         [&] {
+             ASSERT_TRUE(awaitInput());
+             hold();
+             leavePlay();
+         },
+         [&] { return !view()->subList->liveItems().empty(); }},
+    };
+    for (const auto& [name, step, done] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        run(SaveRetry::kPatience / 2);
+        EXPECT_FALSE(done());
+        EXPECT_FALSE(findLabel(Text::kNotReadInUse)) << "a moment's hold is not told";
+        ASSERT_TRUE(runUntil([&] { return findLabel(Text::kNotReadInUse); }, 2 * SaveRetry::kPatience));
+        EXPECT_FALSE(done());
+
+        lock.reset();
+        ASSERT_TRUE(runUntil(done, 1));
+        EXPECT_TRUE(runUntil([&] { return !findLabel(Text::kNotReadInUse); }, 1)) << "taken back";
+    }
+    EXPECT_EQ(GameData::getSubCategoryItem()->level, 3);
+    EXPECT_EQ(view()->tempMainItem->title->text(), GameData::mainListData[1].label);
+    EXPECT_THAT(pulsingRows(view()->subList), testing::ElementsAre(2));
+    EXPECT_THAT(view()->mainList->liveItems(), testing::SizeIs(testing::Gt(1u))) << "the packs are kept";
 }
 
 TEST_F(StartSceneTest, ASolvedLevelOpensTheNextAlsoAfterARestart) {

@@ -56,6 +56,41 @@ TEST_F(LevelFlowTest, ALevelSolvedAtFullSpeedIsStoredAndFollowedByTheNextOnce) {
     EXPECT_TRUE(solveLevel(*this));
 }
 
+TEST_F(LevelFlowTest, TheNextLevelThatAnotherProgramKeepsFromBeingReadComesInOnceItCanBeRead) {
+    for (const bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left by the back key" : "waited for");
+        shutDown();
+        sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
+        launchBlank();
+        CommonScene::tutorial_viewed = true;
+        open();
+        ASSERT_TRUE(solveLevel(*this));
+        ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+        std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+        ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotReadInUse); }));
+        EXPECT_EQ(level(), 1) << "not yet read";
+        run(4);
+        EXPECT_FALSE(find<SubCategoryFinishedView>());
+        EXPECT_EQ(level(), 1);
+        if (leave) {
+            back(); // the notice goes first
+            run(1);
+            EXPECT_FALSE(findLabel(Text::kNotReadInUse));
+            back();
+            EXPECT_TRUE(runUntil([this] { return !play(); })) << "not held on an empty screen";
+            continue;
+        }
+
+        lock.reset();
+        ASSERT_TRUE(awaitBoard(*this));
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(boardText(*this), GameData::getSubCategoryItem()->gridText);
+        EXPECT_FALSE(findLabel(Text::kNotReadInUse)) << "taken back";
+        run(8);
+        EXPECT_TRUE(solveLevel(*this));
+    }
+}
+
 TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {
     sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
     open();

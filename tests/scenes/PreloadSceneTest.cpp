@@ -124,4 +124,16 @@ TEST_F(PreloadSceneTest, ASaveThatAnotherProgramHoldsRefusesTheLaunchAfterAMomen
                 ThrowsMessage<FatalError>(EndsWith("words.db: another program is using it")));
 }
 
+TEST_F(PreloadSceneTest, ASaveThatAnotherProgramTakesAfterItsCheckRefusesTheLaunchOnceTheReadsHaveWaited) {
+    launchBlank();
+    shutDown();
+    launch();
+    // The database's step is done, and the launch's reads of the language and the packs are still to come.
+    ASSERT_TRUE(runUntil([this] { return hasLogged("PRELOAD:0.906977"); }));
+    const ForeignLock other(dataDir(), ForeignLock::Kind::Exclusive);
+    EXPECT_THAT([this] { runUntil([] { return false; }, 60); },
+                ThrowsMessage<FatalError>(
+                    AllOf(StartsWith("can't read the game in "), EndsWith("words.db: another program is using it"))));
+}
+
 } // namespace

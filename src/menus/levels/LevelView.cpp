@@ -1,6 +1,7 @@
 #include "menus/levels/LevelView.h"
 
 #include "core/GameData.h"
+#include "core/PatientRead.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/StringUtil.h"
@@ -108,7 +109,7 @@ void LevelView::mainListAnimFinished() {
 void LevelView::createTempSubList() {
     if (subList)
         return;
-    loadLevels(activeIndex);
+    levelsRead = loadLevels(activeIndex);
     subList = createList(headerHeight, &LevelView::onSubListItemClick);
     subList->setSpacing(kLevelSpacing);
     subList->setEnabled(false);
@@ -116,10 +117,10 @@ void LevelView::createTempSubList() {
     addChild(subList);
 }
 
-void LevelView::loadLevels(int pack) {
+bool LevelView::loadLevels(int pack) {
     levels.clear();
-    if (static_cast<std::size_t>(pack) < GameData::mainListData.size())
-        SqliteManager::getSubList(GameData::mainListData[pack].id, levels);
+    return static_cast<std::size_t>(pack) >= GameData::mainListData.size() ||
+           SqliteManager::getSubList(GameData::mainListData[pack].id, levels);
 }
 
 bool LevelView::permission(Vec2 touch, CustomListView* list) const {
@@ -150,12 +151,19 @@ void LevelView::onMainListItemClick(int row) {
     mainList->setEnabled(false);
 
     createTempSubList(); // a quick tap may come before it
-    if (row != activeIndex || levels.empty())
-        loadLevels(row);
+    if (row != activeIndex || !levelsRead)
+        levelsRead = loadLevels(row);
     startMainListAnimation(row);
 }
 
 void LevelView::loadSubCategory(int row) {
+    // An empty list would stay so after the save can be read again, until the pack was opened anew.
+    if (!levelsRead) {
+        PatientRead::run(
+            this, kReadTimer, [this, row] { return levelsRead = loadLevels(row); },
+            [this, row] { loadSubCategory(row); });
+        return;
+    }
     const MainCategoryItem& pack = GameData::mainListData[row];
     const Size rowSize{kLevelWidthPerCardWidth * cardWidthFactor * mainList->width(), cardHeight};
     subAdapter = std::make_unique<SubAdapter>(levels, rowSize, pack.gridSize, pack.gridSize);
@@ -182,8 +190,7 @@ void LevelView::refresh() {
         return;
     if (!subAdapter || openedIndex != static_cast<int>(GameData::getMainListDataIndex()))
         return;
-    loadLevels(openedIndex);
-    if (levels.size() != subAdapter->getCount())
+    if (!loadLevels(openedIndex) || levels.size() != subAdapter->getCount())
         return; // the database could not be read
     subAdapter->setData(levels);
     markNextLevel(*GameData::getMainCategoryItem());
@@ -193,7 +200,13 @@ void LevelView::refresh() {
 void LevelView::onSubListItemClick(int row) {
     if (isBusy())
         return;
-    const bool playable = selectLevel(row);
+    // Until the level can be read, the pack stays open for the player to go back or choose another.
+    PatientRead::run(
+        this, kReadTimer, [this, row] { return readLevel(row); }, [this, row] { startLevel(row); });
+}
+
+void LevelView::startLevel(int row) {
+    const bool playable = isPlayable(row);
     input().setEnabled(!playable);
     if (!playable)
         return;
@@ -209,12 +222,14 @@ void LevelView::onSubListItemClick(int row) {
                            call([screen = static_cast<StartScene*>(scene)] { screen->gotoNextScene(); })));
 }
 
-bool LevelView::selectLevel(int row) {
-    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
+bool LevelView::readLevel(int row) {
     SubCategoryItem level;
-    SqliteManager::getSubCategoryItemByLevel(pack.id, row + 1, level);
-    GameData::setSubCategoryItem(level);
+    return SqliteManager::getSubCategoryItemByLevel(GameData::getMainCategoryItem()->id, row + 1, level) &&
+           GameData::setSubCategoryItem(level);
+}
 
+bool LevelView::isPlayable(int row) {
+    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
     const char* fault = findLevelFault(pack.gridSize);
     if (fault)
         logError("%s: level %d of pack %d %s", SqliteManager::kFileName, row + 1, pack.id, fault);

@@ -74,11 +74,16 @@ public:
 private:
     CustomListView* createList(float coveredHeight, void (LevelView::*onClick)(int));
     void createTempSubList();
-    void loadLevels(int pack);
+    /// False when they could not be read.
+    bool loadLevels(int pack);
     void loadSubCategory(int row);
     void calculateRightListVisibleIndex(const MainCategoryItem& pack);
     void markNextLevel(const MainCategoryItem& pack);
-    bool selectLevel(int row);
+    /// Selects the level in `GameData`. False when it could not be read.
+    bool readLevel(int row);
+    /// Whether the selected level can be played; one that can't is logged.
+    static bool isPlayable(int row);
+    void startLevel(int row);
 
     void startMainListAnimation(int row);
     void expandMainCat(engine::Size size, engine::Vec2 position);
@@ -91,6 +96,9 @@ private:
     float headerGap() const;
     /// Runs the action, or skips to its end when transitions don't animate.
     void play(engine::Node* node, const engine::Action& action) const;
+
+    /// Of the read that the view waits for: the levels of the open pack, or the level to start.
+    static constexpr const char* kReadTimer = "read";
 
     State currentState = State::Entering;
     int activeIndex = 0;
@@ -112,4 +120,5 @@ private:
     engine::Vec2 clickedCardPos;
     engine::Weak<engine::Node> headerCorners;
     std::vector<SubCategoryItem> levels;
+    bool levelsRead = false;
 };

@@ -142,6 +142,7 @@ bool LevelView::backwards() {
     if (currentState != State::PackOpen)
         return false;
     currentState = State::ClosingPack;
+    stopTimer(kReadTimer);
     input().setEnabled(false);
     subList->setEnabled(false);
     subList->stopUpdates();
@@ -167,6 +168,7 @@ void LevelView::contractMainCat() {
                                    tempMainItem->removeFromParent();
                                    subList->removeAllItems();
                                    levels.clear();
+                                   levelsRead = false;
                                    mainList->setEnabled(true);
                                    currentState = State::PackList;
                                    input().setEnabled(true);
@@ -207,6 +209,7 @@ void LevelView::closeSubList() {
 void LevelView::leave() {
     currentState = State::Leaving;
     stopActions();
+    stopTimer(kReadTimer);
     mainList->stopUpdates();
     mainList->setEnabled(false);
     topPanel->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "menus/start/StartScene.h"
 
 #include "core/GameData.h"
+#include "core/PatientRead.h"
 #include "core/PreloadManager.h"
 #include "core/SqliteManager.h"
 #include "engine/scene/Input.h"
@@ -26,6 +27,12 @@ constexpr float kFirstDialogDelay = 0.2f;
 constexpr float kReturnTime = 0.4f;
 constexpr float kBackgroundOutTime = 0.2f;
 constexpr float kBackgroundInTime = 0.1f;
+/// Of the packs' read, while another program holds the save.
+constexpr const char* kPacksReadTimer = "packs";
+
+bool readPacks() {
+    return SqliteManager::getMainList(GameData::mainListData);
+}
 
 } // namespace
 
@@ -123,7 +130,17 @@ void StartScene::onBackPressed() {
 }
 
 void StartScene::updateProgressState() {
-    SqliteManager::getMainList(GameData::mainListData);
+    // Until they can be read, the packs in memory stand for them: they hold what the game has stored. Once read,
+    // they change the selected pack only while none can be open.
+    if (!readPacks())
+        PatientRead::run(this, kPacksReadTimer, readPacks, [this] {
+            if (!levelView)
+                showActivePack();
+        });
+    showActivePack();
+}
+
+void StartScene::showActivePack() {
     const MainCategoryItem& pack = selectActivePack();
     topPanel->setProgress(pack.total, pack.completed);
     progressState()->setFlag(topPanel, pack.flag);
@@ -149,7 +166,11 @@ void StartScene::onEnter() {
 }
 
 void StartScene::rebuild() {
-    SqliteManager::getMainList(GameData::mainListData);
+    // The packs of the language that was chosen: until they can be read, the screen stays as it was.
+    PatientRead::run(this, kPacksReadTimer, readPacks, [this] { showPacks(); });
+}
+
+void StartScene::showPacks() {
     stopActions();
     removeAllChildren();
     closeIconFrames.clear();

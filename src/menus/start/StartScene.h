@@ -52,7 +52,11 @@ private:
     /// An empty pack when there are none.
     static const MainCategoryItem& selectActivePack();
     void createTopPanel();
+    /// Reads the packs again, and builds the screen anew with them.
     void rebuild();
+    void showPacks();
+    /// In the top panel.
+    void showActivePack();
     void returnFromPlay();
     TutorialViewStartScene* startScreenTutorial() const;
 

@@ -61,9 +61,9 @@ void GameScene::resumePlay() {
 }
 
 void GameScene::onBackPressed() {
-    // The pack's celebration takes input, and the key leaves from there too.
-    if (!navigateOverlayBack() &&
-        (isPlaying() || phase == Phase::AwaitingSave || (phase == Phase::Finished && packFinishedView)))
+    // The pack's celebration takes input, and the key leaves from there too, as from a next level that can't be read.
+    if (!navigateOverlayBack() && (isPlaying() || phase == Phase::AwaitingSave ||
+                                   (phase == Phase::Finished && (packFinishedView || presentOnceRead))))
         backToPreviousScene();
 }
 
@@ -82,6 +82,7 @@ void GameScene::backToPreviousScene() {
     stopTimer(kStarTimer);
     // What could not be stored stays owed, and is tried again from the next screen.
     stopTimer(kSaveTimer);
+    stopTimer(kReadTimer);
 
     menuBtn->setCascadeOpacity(true);
     slideUIOut(false);

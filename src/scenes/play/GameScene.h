@@ -95,6 +95,8 @@ private:
     static constexpr float kBackBtnScale = 0.5f;
     static constexpr const char* kStarTimer = "stars";
     static constexpr const char* kSaveTimer = "save";
+    /// Of the next level's read, while another program holds the save.
+    static constexpr const char* kReadTimer = "read";
 
     // GameScene.cpp
     /// Input and the screen's buttons are on in `Playing` alone. It doesn't switch the board on; `resumePlay` does.
@@ -218,6 +220,9 @@ private:
     bool outOfLevels = false;
     /// The level is finished, but could not be stored yet.
     bool levelOwed = false;
+    /// The next level could not be read yet; the celebration has gone meanwhile, and it is to be shown once read.
+    bool levelUnread = false;
+    bool presentOnceRead = false;
     engine::Weak<MainCategoryFinishedView> packFinishedView;
     float gridTopMargin = 0;
     /// Goes round the words, so that hints spread over them.

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Language.h"
 #include "core/PackBonus.h"
+#include "core/PatientRead.h"
 #include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
@@ -218,10 +219,19 @@ void GameScene::startNewMainCat() {
 }
 
 void GameScene::loadLevel(int level) {
-    SubCategoryItem item = *GameData::getSubCategoryItem();
-    SqliteManager::getSubCategoryItemByLevel(GameData::getMainCategoryItem()->id, level, item);
-    GameData::setSubCategoryItem(std::move(item));
-    updateSubCategoryView();
+    // Until it can be read, the celebration goes as it would, and the level comes in after it once it is read.
+    levelUnread = true;
+    const auto read = [level] {
+        SubCategoryItem item = *GameData::getSubCategoryItem();
+        return SqliteManager::getSubCategoryItemByLevel(GameData::getMainCategoryItem()->id, level, item) &&
+               GameData::setSubCategoryItem(std::move(item));
+    };
+    PatientRead::run(this, kReadTimer, read, [this] {
+        levelUnread = false;
+        updateSubCategoryView();
+        if (std::exchange(presentOnceRead, false) && phase != Phase::Leaving)
+            presentLevel();
+    });
 }
 
 void GameScene::updateSubCategoryView() {
@@ -238,6 +248,8 @@ void GameScene::categoryFinishedViewDisappeared(Node* view) {
         view->removeFromParent();
     if (outOfLevels)
         backToPreviousScene();
+    else if (levelUnread)
+        presentOnceRead = true;
     else if (phase != Phase::Leaving)
         presentLevel();
 }
