@@ -110,6 +110,22 @@ TEST_F(HintsTest, AHintThatCantBeStoredIsNeitherGivenNorPaidForAndTheReasonIsSho
     }
 }
 
+TEST_F(HintsTest, AHintWaitsForAnotherProgramThatHoldsTheSaveForAMomentAndIsPaidOnce) {
+    open();
+    const std::string before = slots();
+    std::optional<ForeignLock> lock(dataDir());
+    pressHint(*this, HintType::SingleLetter);
+    run(0.1f);
+    EXPECT_EQ(slots(), before) << "not shown before it is stored";
+    lock.reset();
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(HintManager::getRemaining(), 99);
+    EXPECT_EQ(slots(), "F___ __ ___");
+    EXPECT_EQ(stored("hint_count"), "1,0,0");
+    run(2);
+    EXPECT_FALSE(findLabel(Text::kNotSavedInUse));
+}
+
 TEST_F(HintsTest, OneThatRevealsNothingCostsNothing) {
     sql("UPDATE words SET hint_count = 99 WHERE sub_cat_id = 10201 AND word != 'UP'");
     open();
