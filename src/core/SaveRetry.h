@@ -3,6 +3,9 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <mutex>
+#include <set>
+#include <string>
 
 /// What becomes of a save that fails while the game runs. The player is told why, by a notice, once for each run of
 /// failures. A change of the word database that could not be stored is kept here and tried again, in its order, until
@@ -35,9 +38,13 @@ public:
     /// and that the game refuses because it could not be stored.
     static void tellDatabaseFailure();
 
-    /// For every write of the word database: SQLite's result code, `SQLITE_OK` when it was stored. Safe from any
-    /// thread.
-    static void noteDatabaseWrite(int code);
+    /// For every write of the word database: SQLite's result code, `SQLITE_OK` when it went through. `stored` when
+    /// that put a change on the disk, as a commit or a write outside a transaction does, which ends a run of
+    /// failures; the log then says so in a line of its own. Safe from any thread.
+    static void noteDatabaseWrite(int code, bool stored = true);
+    /// Logs the line of a write's failure, though only once in a run of failures: a save that waits is tried again
+    /// every frame or so. Safe from any thread.
+    static void logDatabaseFailure(const std::string& line);
 
     static void forgetLastRun();
 
@@ -56,4 +63,10 @@ private:
     /// The notices of the runs of failures that go on, 0 for none.
     static inline int toldDatabase = 0;
     static inline int toldSettings = 0;
+    /// Of the run of the database's failures that goes on, for the log: how many writes failed, and the lines logged.
+    static inline std::mutex logMutex;
+    static inline int failedWrites = 0;
+    static inline std::set<std::string> logged;
+    /// The settings' save fails, as the log has said.
+    static inline bool settingsFailing = false;
 };
