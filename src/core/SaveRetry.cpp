@@ -30,6 +30,15 @@ void tell(int label, int& told) {
 
 } // namespace
 
+struct SaveRetry::Tries::Hold {
+    Hold() { ++tries; }
+    ~Hold() { --tries; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
+SaveRetry::Tries::Tries() : hold_(std::make_shared<Hold>()) {}
+
 bool SaveRetry::store(std::function<bool()> write) {
     owed.push_back(std::move(write));
     return retry();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -27,10 +28,16 @@ public:
     static bool owes() { return !owed.empty(); }
     /// The database's latest write failed because another program holds it, which may be for a moment only.
     static bool isHeldByAnother();
-    /// A write that is not kept here is tried again on later frames meanwhile, so that its failure waits for
-    /// `kPatience` too. Each call to begin needs one to end.
-    static void beginTries() { ++tries; }
-    static void endTries() { --tries; }
+    /// Held while a write that is not kept here is tried again on later frames, so that its failure waits for
+    /// `kPatience` too. Copies share one hold, which ends when the last of them goes, however the tries end.
+    class Tries {
+    public:
+        Tries();
+
+    private:
+        struct Hold;
+        std::shared_ptr<Hold> hold_;
+    };
 
     /// Posts the notices of the saves that have failed since the last call. `seconds` have passed since then.
     static void tellFailures(float seconds);

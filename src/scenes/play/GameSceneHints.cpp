@@ -84,9 +84,7 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
     // Stored before it is shown: a hint that can't be stored is neither given nor paid for.
     if (!findHintTarget(type))
         return;
-    SaveRetry::beginTries();
-    storeHint(type, kHintTries, [this, type](bool stored) {
-        SaveRetry::endTries();
+    storeHint(type, kHintTries, [this, type, tries = SaveRetry::Tries()](bool stored) {
         if (stored)
             deliverHint(type);
         else
@@ -106,11 +104,10 @@ void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)
         done(false);
         return;
     }
+    // Should the screen go meanwhile, the tries end with the action, which holds `done`.
     run(after(kHintRetryInterval, [this, type, triesLeft, done = std::move(done)]() mutable {
         if (isPlaying())
             storeHint(type, triesLeft, std::move(done));
-        else
-            SaveRetry::endTries();
     }));
 }
 
