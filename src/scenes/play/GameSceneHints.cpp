@@ -47,6 +47,18 @@ unsigned wrapped(int index) {
     return count == 0 ? 0 : (index % count + count) % count;
 }
 
+/// Where the hint after one for the word goes.
+unsigned nextAfter(unsigned word) {
+    return wrapped(static_cast<int>(word) + 1);
+}
+
+/// What a hint leaves of the word: one reckoning for the record that is stored before the hint is shown, and for
+/// the word on the screen once it is.
+void applyHint(Word& word, HintType type) {
+    word.hintCount = type == HintType::SingleLetter ? word.hintCount + 1 : lengthOf(word);
+    word.locHint = word.locHint || type == HintType::WordAndLocation;
+}
+
 bool lacksLocation(const Word& word) {
     return word.stillToFind && !word.locHint;
 }
@@ -93,10 +105,9 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
 }
 
 void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)> done) {
-    const Word& word = wordAt(nextHintWordIndex);
-    const int count = type == HintType::SingleLetter ? word.hintCount + 1 : lengthOf(word);
-    const bool located = type == HintType::WordAndLocation || word.locHint;
-    if (persistHint(word.id, count, located, wrapped(static_cast<int>(nextHintWordIndex) + 1))) {
+    Word hinted = wordAt(nextHintWordIndex);
+    applyHint(hinted, type);
+    if (persistHint(hinted, nextAfter(nextHintWordIndex))) {
         done(true);
         return;
     }
@@ -189,7 +200,7 @@ bool GameScene::deliverSingleHint() {
     Word& word = wordAt(nextHintWordIndex);
     if (!revealLetter(nextHintWordIndex, word.hintCount, 0))
         return false;
-    ++word.hintCount;
+    applyHint(word, HintType::SingleLetter);
     return true;
 }
 
@@ -197,8 +208,9 @@ bool GameScene::deliverMultipleHints(HintType type) {
     if (!findHintTarget(type))
         return false;
     Word& word = wordAt(nextHintWordIndex);
-    for (; word.hintCount < lengthOf(word); ++word.hintCount)
-        revealLetter(nextHintWordIndex, word.hintCount, static_cast<float>(word.hintCount) * kStagger);
+    for (int letter = word.hintCount; letter < lengthOf(word); ++letter)
+        revealLetter(nextHintWordIndex, letter, static_cast<float>(letter) * kStagger);
+    applyHint(word, type);
     return true;
 }
 
@@ -208,14 +220,13 @@ bool GameScene::deliverWordAndLocHints() {
     showBadges(nextHintWordIndex);
     if (std::exchange(wordBoxes->filterActive, false))
         grid->showAllColors();
-    wordAt(nextHintWordIndex).locHint = true;
     return true;
 }
 
 void GameScene::updateAfterGivingHint(HintType type) {
     if (tutorial)
         return;
-    nextHintWordIndex = wrapped(static_cast<int>(nextHintWordIndex) + 1);
+    nextHintWordIndex = nextAfter(nextHintWordIndex);
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
     // Stored already: should the game end now, the player has the hint and hasn't paid, not the other way round.
     HintManager::add(-priceOf(type));
@@ -225,14 +236,15 @@ void GameScene::updateAfterGivingHint(HintType type) {
 bool GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const {
     if (word >= GameData::wordsToFind.size())
         return false;
-    const Word& hinted = wordAt(word);
-    return persistHint(hinted.id, hinted.hintCount, locHint || hinted.locHint, nextHintWordIndex);
+    Word hinted = wordAt(word);
+    hinted.locHint = hinted.locHint || locHint;
+    return persistHint(hinted, nextHintWordIndex);
 }
 
-bool GameScene::persistHint(int wordId, int hintCount, bool locHint, unsigned nextWord) {
+bool GameScene::persistHint(const Word& hinted, unsigned nextWord) {
     // One commit for both: the word's hints and where the next goes belong together.
     SqliteTransaction changes;
-    return SqliteManager::persistHintCountForWord(wordId, hintCount, locHint) &&
+    return SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, hinted.locHint) &&
            SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextWord) &&
            changes.commit(); // which logs a failure
 }
