@@ -32,3 +32,13 @@ void HintManager::addWith(int amount, Settings::Changes together) {
     settings().set(together);
     settings().flush();
 }
+
+bool HintManager::spend(int price) {
+    const int before = getRemaining();
+    setCount(before - price);
+    if (settings().failure() == 0)
+        return true;
+    // Else a later save would store it.
+    settings().setInt(kBalanceKey, before);
+    return false;
+}

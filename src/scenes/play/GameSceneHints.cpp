@@ -93,22 +93,31 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
         deliverHint(type);
         return;
     }
-    // Stored before it is shown: a hint that can't be stored is neither given nor paid for.
+    // Stored and paid before it is shown: a hint that can't be is neither given nor paid for.
     if (!findHintTarget(type))
         return;
     storeHint(type, kHintTries, [this, type, tries = SaveRetry::Tries()](bool stored) {
         if (stored)
             deliverHint(type);
         else
-            SaveRetry::tellDatabaseFailure();
+            SaveRetry::tellDatabaseFailure(); // the settings' failure is told by the next check
     });
 }
 
 void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)> done) {
-    Word hinted = wordAt(nextHintWordIndex);
+    const Word& word = wordAt(nextHintWordIndex);
+    Word hinted = word;
     applyHint(hinted, type);
     if (persistHint(hinted, nextAfter(nextHintWordIndex))) {
-        done(true);
+        // Its record first: should the game end between the two, the player has the hint and hasn't paid, not the
+        // other way round.
+        if (HintManager::spend(priceOf(type))) {
+            done(true);
+            return;
+        }
+        // Taken back, and tried again with the next change should that fail too.
+        SaveRetry::store([word, next = nextHintWordIndex] { return persistHint(word, next); });
+        done(false);
         return;
     }
     if (--triesLeft <= 0 || !SaveRetry::isHeldByAnother()) {
@@ -223,13 +232,12 @@ bool GameScene::deliverWordAndLocHints() {
     return true;
 }
 
-void GameScene::updateAfterGivingHint(HintType type) {
+/// Its price was taken with its record, before it was shown.
+void GameScene::updateAfterGivingHint(HintType /*type*/) {
     if (tutorial)
         return;
     nextHintWordIndex = nextAfter(nextHintWordIndex);
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
-    // Stored already: should the game end now, the player has the hint and hasn't paid, not the other way round.
-    HintManager::add(-priceOf(type));
     topPanel->coinView->updateView();
 }
 
