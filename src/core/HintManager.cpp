@@ -38,7 +38,7 @@ bool HintManager::spend(int price) {
     setCount(before - price);
     if (settings().failure() == 0)
         return true;
-    // Else a later save would store it.
+    // Else the next save of the settings would store the price of what was not given.
     settings().setInt(kBalanceKey, before);
     return false;
 }
