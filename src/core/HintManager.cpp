@@ -32,3 +32,13 @@ void HintManager::addWith(int amount, Settings::Changes together) {
     settings().set(together);
     settings().flush();
 }
+
+bool HintManager::spend(int price) {
+    const int before = getRemaining();
+    setCount(before - price);
+    if (settings().failure() == 0)
+        return true;
+    // Else the next save of the settings would store the price of what was not given.
+    settings().setInt(kBalanceKey, before);
+    return false;
+}

@@ -17,5 +17,8 @@ public:
     /// Adds the coins and stores the other settings of the same change in the same save, so that neither reaches the
     /// disk without the other.
     static void addWith(int amount, engine::Settings::Changes together);
+    /// Takes the price, which the balance covers, and stores the new balance. False, with the balance as it was,
+    /// when it could not be stored: what it was to pay for is then not to be given.
+    [[nodiscard]] static bool spend(int price);
     static bool hasMore() { return getRemaining() > 0; }
 };

@@ -55,6 +55,10 @@ int Query::changedRows() const {
     return sqlite3_changes(SqliteManager::_db);
 }
 
+bool Query::storesAtOnce() const {
+    return sqlite3_get_autocommit(SqliteManager::_db) != 0;
+}
+
 const char* Query::error() const {
     return sqlite3_errmsg(SqliteManager::_db);
 }

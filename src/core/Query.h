@@ -30,6 +30,8 @@ public:
     /// Runs further statements on the same connection, unless something has failed before.
     bool runScript(const std::string& script);
     int changedRows() const;
+    /// Whether what it writes is on the disk once it completes, as it runs outside a transaction.
+    bool storesAtOnce() const;
 
     bool hasFailed() const { return failed_; }
     /// SQLite's words for the failure.

@@ -1,8 +1,10 @@
 #include "core/SaveRetry.h"
 
 #include "core/Notices.h"
+#include "core/SqliteManager.h"
 #include "core/Text.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/Log.h"
 
 #include <sqlite3.h>
 
@@ -27,6 +29,15 @@ void tell(int label, int& told) {
 }
 
 } // namespace
+
+struct SaveRetry::Tries::Hold {
+    Hold() { ++tries; }
+    ~Hold() { --tries; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
+SaveRetry::Tries::Tries() : hold_(std::make_shared<Hold>()) {}
 
 bool SaveRetry::store(std::function<bool()> write) {
     owed.push_back(std::move(write));
@@ -64,10 +75,15 @@ void SaveRetry::tellFailures(float seconds) {
     }
 
     int endedSettings = 0;
-    if (const int error = settings().failure(); error == 0)
+    if (const int error = settings().failure(); error == 0) {
         endedSettings = std::exchange(toldSettings, 0);
-    else
+        // The settings log the start of a run themselves.
+        if (std::exchange(settingsFailing, false))
+            logError("%s is saved again", Settings::kFileName);
+    } else {
+        settingsFailing = true;
         tell(labelForFile(error), toldSettings);
+    }
     // Else the notice would go on saying that what has been stored is not, over whatever the screen shows of it.
     for (const int label : {endedDatabase, endedSettings})
         if (label != 0 && label != toldDatabase && label != toldSettings)
@@ -80,10 +96,24 @@ void SaveRetry::tellDatabaseFailure() {
         tell(labelForDatabase(now), toldDatabase);
 }
 
-void SaveRetry::noteDatabaseWrite(int code) {
+void SaveRetry::noteDatabaseWrite(int code, bool stored) {
     latest = code;
     if (code != SQLITE_OK && !isBusy(code))
         untold = code;
+    const std::lock_guard lock(logMutex);
+    if (code != SQLITE_OK) {
+        ++failedWrites;
+    } else if (stored && failedWrites > 0) { // a write within a transaction whose commit then fails ends nothing
+        logError("%s takes writes again, after %d that failed", SqliteManager::kFileName,
+                 std::exchange(failedWrites, 0));
+        logged.clear();
+    }
+}
+
+void SaveRetry::logDatabaseFailure(const std::string& line) {
+    const std::lock_guard lock(logMutex);
+    if (logged.insert(line).second)
+        logError("%s", line.c_str());
 }
 
 void SaveRetry::forgetLastRun() {
@@ -94,6 +124,10 @@ void SaveRetry::forgetLastRun() {
     busySeconds = 0;
     toldDatabase = 0;
     toldSettings = 0;
+    const std::lock_guard lock(logMutex);
+    failedWrites = 0;
+    logged.clear();
+    settingsFailing = false;
 }
 
 int SaveRetry::labelForDatabase(int code) {

@@ -3,6 +3,10 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 
 /// What becomes of a save that fails while the game runs. The player is told why, by a notice, once for each run of
 /// failures. A change of the word database that could not be stored is kept here and tried again, in its order, until
@@ -24,10 +28,16 @@ public:
     static bool owes() { return !owed.empty(); }
     /// The database's latest write failed because another program holds it, which may be for a moment only.
     static bool isHeldByAnother();
-    /// A write that is not kept here is tried again on later frames meanwhile, so that its failure waits for
-    /// `kPatience` too. Each call to begin needs one to end.
-    static void beginTries() { ++tries; }
-    static void endTries() { --tries; }
+    /// Held while a write that is not kept here is tried again on later frames, so that its failure waits for
+    /// `kPatience` too. Copies share one hold, which ends when the last of them goes, however the tries end.
+    class Tries {
+    public:
+        Tries();
+
+    private:
+        struct Hold;
+        std::shared_ptr<Hold> hold_;
+    };
 
     /// Posts the notices of the saves that have failed since the last call. `seconds` have passed since then.
     static void tellFailures(float seconds);
@@ -35,9 +45,13 @@ public:
     /// and that the game refuses because it could not be stored.
     static void tellDatabaseFailure();
 
-    /// For every write of the word database: SQLite's result code, `SQLITE_OK` when it was stored. Safe from any
-    /// thread.
-    static void noteDatabaseWrite(int code);
+    /// For every write of the word database: SQLite's result code, `SQLITE_OK` when it went through. `stored` when
+    /// that put a change on the disk, as a commit or a write outside a transaction does, which ends a run of
+    /// failures; the log then says so in a line of its own. Safe from any thread.
+    static void noteDatabaseWrite(int code, bool stored = true);
+    /// Logs the line of a write's failure, though only once in a run of failures: a save that waits is tried again
+    /// every frame or so. Safe from any thread.
+    static void logDatabaseFailure(const std::string& line);
 
     static void forgetLastRun();
 
@@ -56,4 +70,10 @@ private:
     /// The notices of the runs of failures that go on, 0 for none.
     static inline int toldDatabase = 0;
     static inline int toldSettings = 0;
+    /// Of the run of the database's failures that goes on, for the log: how many writes failed, and the lines logged.
+    static inline std::mutex logMutex;
+    static inline int failedWrites = 0;
+    static inline std::set<std::string> logged;
+    /// The settings' save fails, as the log has said.
+    static inline bool settingsFailing = false;
 };

@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -34,6 +35,8 @@ constexpr int kCurrentVersion = 1;
 constexpr int kLaunchWaitMillis = 2000;
 /// Beside the save, the new one that takes the place of a damaged file.
 constexpr const char* kRebuiltSuffix = ".rebuilt";
+/// Room for a line of the log with SQLite's message, which is short.
+constexpr std::size_t kLogLineSize = 1024;
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
@@ -311,10 +314,16 @@ bool finishRead(const Query& query, const char* format) {
     return result == SQLITE_OK;
 }
 
-/// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't.
-bool runWrite(Query& query) {
+/// Runs the statement, which writes, and tells whether it went through; so is the player told when it didn't. A
+/// failure is logged by `format`, which takes SQLite's message, once in a run of failures.
+bool runWrite(Query& query, const char* format = nullptr) {
     const bool stored = query.run();
-    SaveRetry::noteDatabaseWrite(stored ? SQLITE_OK : query.errorCode());
+    SaveRetry::noteDatabaseWrite(stored ? SQLITE_OK : query.errorCode(), query.storesAtOnce());
+    if (!stored && format) {
+        std::array<char, kLogLineSize> line{};
+        std::snprintf(line.data(), line.size(), format, query.error());
+        SaveRetry::logDatabaseFailure(line.data());
+    }
     return stored;
 }
 
@@ -620,34 +629,24 @@ int SqliteManager::getFinalMainId(int localeId) {
 
 bool SqliteManager::persistHintCountForWord(int wordId, int hintCount, bool locHint) {
     Query query("UPDATE words SET hint_count = ?, loc_hint = ? WHERE id = ?", hintCount, locHint, wordId);
-    const bool stored = runWrite(query);
-    logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistHintCountForWord(a): %s\n"
-                                         : "Error in SqliteManager::persistHintCountForWord(b): %s\n");
-    return stored;
+    return runWrite(query, query.isPrepared() ? "Error in SqliteManager::persistHintCountForWord(a): %s\n"
+                                              : "Error in SqliteManager::persistHintCountForWord(b): %s\n");
 }
 
 bool SqliteManager::persistNextHintWordIndex(int subCatId, unsigned index) {
     Query query("UPDATE sub_category SET hint_index = ? WHERE id = ?", index, subCatId);
-    const bool stored = runWrite(query);
-    logFailure(query, query.isPrepared() ? "Error in SqliteManager::persistNextHintWordIndex(a): %s"
-                                         : "Error in SqliteManager::persistNextHintWordIndex(b): %s");
-    return stored;
+    return runWrite(query, query.isPrepared() ? "Error in SqliteManager::persistNextHintWordIndex(a): %s"
+                                              : "Error in SqliteManager::persistNextHintWordIndex(b): %s");
 }
 
 bool SqliteManager::updateSolved(int subCatId) {
     Query query("UPDATE sub_category SET solved = 1 WHERE id = ?", subCatId);
-    const bool stored = runWrite(query);
-    if (!stored && query.isPrepared())
-        logFailure(query, "Error in SqliteManager::updateSolved: %s\n");
-    return stored;
+    return runWrite(query, query.isPrepared() ? "Error in SqliteManager::updateSolved: %s\n" : nullptr);
 }
 
 bool SqliteManager::setWordSolved(int wordId) {
     Query query("UPDATE words SET solved = 1 WHERE id = ?", wordId);
-    const bool stored = runWrite(query);
-    if (!stored && query.isPrepared())
-        logFailure(query, "Error in SqliteManager::setWordSolved: %s\n");
-    return stored;
+    return runWrite(query, query.isPrepared() ? "Error in SqliteManager::setWordSolved: %s\n" : nullptr);
 }
 
 std::optional<std::vector<int>> SqliteManager::getPacksOwingBonus() {

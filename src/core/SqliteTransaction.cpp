@@ -2,22 +2,21 @@
 
 #include "core/SaveRetry.h"
 #include "core/SqliteManager.h"
-#include "engine/system/Log.h"
 
 #include <sqlite3.h>
 
-using namespace engine;
+#include <string>
 
 namespace {
 
-/// A step of a change of the player's progress, whose failure the player is told of.
-bool execute(sqlite3* database, const char* statement) {
+/// A step of a change of the player's progress, whose failure the player is told of. Only the commit stores it.
+bool execute(sqlite3* database, const char* statement, bool stores) {
     const int result = sqlite3_exec(database, statement, nullptr, nullptr, nullptr);
-    SaveRetry::noteDatabaseWrite(result);
-    if (result == SQLITE_OK)
-        return true;
-    logError("Error in SqliteTransaction (%s): %s", statement, sqlite3_errmsg(database));
-    return false;
+    SaveRetry::noteDatabaseWrite(result, stores);
+    if (result != SQLITE_OK)
+        SaveRetry::logDatabaseFailure(std::string("Error in SqliteTransaction (") + statement +
+                                      "): " + sqlite3_errmsg(database));
+    return result == SQLITE_OK;
 }
 
 } // namespace
@@ -25,7 +24,7 @@ bool execute(sqlite3* database, const char* statement) {
 SqliteTransaction::SqliteTransaction() {
     SqliteManager::open();
     SqliteManager::_held = true;
-    begun_ = execute(SqliteManager::_db, "BEGIN");
+    begun_ = execute(SqliteManager::_db, "BEGIN", false);
 }
 
 SqliteTransaction::~SqliteTransaction() {
@@ -37,6 +36,6 @@ SqliteTransaction::~SqliteTransaction() {
 }
 
 bool SqliteTransaction::commit() {
-    committed_ = begun_ && !sqlite3_get_autocommit(SqliteManager::_db) && execute(SqliteManager::_db, "COMMIT");
+    committed_ = begun_ && !sqlite3_get_autocommit(SqliteManager::_db) && execute(SqliteManager::_db, "COMMIT", true);
     return committed_;
 }

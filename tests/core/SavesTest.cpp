@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "engine/storage/DiskSteps.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/Log.h"
 #include "support/DiskTrace.h"
 #include "support/Fixtures.h"
 
@@ -193,6 +194,28 @@ TEST_F(SavesTest, TheSettingsAreToldOfAndSavedByTheNextTry) {
         EXPECT_EQ(Settings(dataDir()).getInt("coins"), coins);
         EXPECT_THAT(told(), IsEmpty());
     }
+}
+
+TEST_F(SavesTest, TheSettingsAreToldOfAndSavedByTheNextTryAndLoggedOnceForEach) {
+    std::vector<std::string> lines;
+    setLogSink([&lines](const LogLine& line) { lines.push_back(line.text); });
+    std::filesystem::remove_all(dataDir());
+    settings().setInt("coins", 5);
+    EXPECT_THAT(told(), ElementsAre(Text::kNotSavedUnwritable));
+    for (int tries = 0; tries < 3; ++tries) {
+        EXPECT_FALSE(SaveRetry::retry());
+        EXPECT_THAT(told(), IsEmpty());
+    }
+
+    std::filesystem::create_directory(dataDir());
+    EXPECT_TRUE(SaveRetry::retry());
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_THAT(told(), IsEmpty());
+    setLogSink({});
+    EXPECT_EQ(Settings(dataDir()).getInt("coins"), 5);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], HasSubstr("can't save"));
+    EXPECT_THAT(lines[1], HasSubstr("settings.json is saved again"));
 }
 
 } // namespace

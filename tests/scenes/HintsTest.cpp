@@ -4,9 +4,11 @@
 #include "board/WordBoxes.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
+#include "engine/storage/Settings.h"
 #include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
 
+#include <filesystem>
 #include <optional>
 
 using namespace engine;
@@ -90,6 +92,9 @@ TEST_F(HintsTest, AHintThatCantBeStoredIsNeitherGivenNorPaidForAndTheReasonIsSho
          Text::kNotSavedInUse},
         {"a full disk", [&] { disk.emplace(dataDir()).refuseWrites(ENOSPC); }, [&] { disk.reset(); },
          Text::kNotSavedNoRoom},
+        {"the settings can't be written, though the database can",
+         [this] { std::filesystem::create_directory(dataDir() + Settings::kFileName + ".new"); },
+         [this] { std::filesystem::remove(dataDir() + Settings::kFileName + ".new"); }, Text::kNotSavedUnwritable},
     };
     for (const auto& [name, spoil, mend, reason] : cases) {
         SCOPED_TRACE(name);
@@ -108,6 +113,34 @@ TEST_F(HintsTest, AHintThatCantBeStoredIsNeitherGivenNorPaidForAndTheReasonIsSho
         EXPECT_NE(slots(), before);
         EXPECT_NE(stored("hint_count"), hints);
     }
+}
+
+TEST_F(HintsTest, AHintThatTheSettingsCantPayForIsNotGivenAfterAKillEither) {
+    open();
+    const std::string hints = stored("hint_count");
+    std::filesystem::create_directory(dataDir() + Settings::kFileName + ".new");
+    EXPECT_EQ(buy(HintType::SingleLetter), 0);
+    crash();
+    std::filesystem::remove(dataDir() + Settings::kFileName + ".new");
+    launchBlank();
+    EXPECT_EQ(HintManager::getRemaining(), 100);
+    EXPECT_EQ(stored("hint_count"), hints);
+}
+
+TEST_F(HintsTest, AHintWaitsForAnotherProgramThatHoldsTheSaveForAMomentAndIsPaidOnce) {
+    open();
+    const std::string before = slots();
+    std::optional<ForeignLock> lock(dataDir());
+    pressHint(*this, HintType::SingleLetter);
+    run(0.1f);
+    EXPECT_EQ(slots(), before) << "not shown before it is stored";
+    lock.reset();
+    ASSERT_TRUE(awaitInput());
+    EXPECT_EQ(HintManager::getRemaining(), 99);
+    EXPECT_EQ(slots(), "F___ __ ___");
+    EXPECT_EQ(stored("hint_count"), "1,0,0");
+    run(2);
+    EXPECT_FALSE(findLabel(Text::kNotSavedInUse));
 }
 
 TEST_F(HintsTest, OneThatRevealsNothingCostsNothing) {

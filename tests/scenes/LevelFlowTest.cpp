@@ -6,6 +6,7 @@
 #include "desktop/Sandbox.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
+#include "engine/system/Log.h"
 #include "platform/JavaMethods.h"
 #include "scenes/celebrations/MainCategoryFinishedView.h"
 #include "scenes/celebrations/SubCategoryFinishedView.h"
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace engine;
@@ -186,6 +188,25 @@ TEST_F(LevelFlowTest, ALevelWhoseLastWordCantBeStoredWaitsForItsSaveAndIsCelebra
         EXPECT_EQ(HintManager::getRemaining(), 13);
         EXPECT_EQ(pack().completed, 1);
     }
+}
+
+TEST_F(LevelFlowTest, ASaveThatWaitsLogsItsRunOfFailuresOnceAndOnceWhenItEnds) {
+    ASSERT_TRUE(launchToStartScreen());
+    DiskTrace disk(dataDir());
+    std::vector<std::string> lines;
+    setLogSink([&lines](const LogLine& line) { lines.push_back(line.text); });
+    findTheLastWordOnAFullDisk(disk);
+    run(4); // tried every frame or so
+    disk.allowWrites();
+    ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+    setLogSink({});
+
+    const auto count = [&lines](const std::string& fragment) {
+        return std::ranges::count_if(lines,
+                                     [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    EXPECT_EQ(count("database or disk is full"), 1);
+    EXPECT_EQ(count("words.db takes writes again"), 1);
 }
 
 TEST_F(LevelFlowTest, AReaderThatHoldsTheSaveForAMomentDelaysNothing) {

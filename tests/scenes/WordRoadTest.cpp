@@ -9,6 +9,7 @@
 #include "core/SoundManager.h"
 #include "engine/system/Running.h"
 #include "scenes/top_panel/TopPanel.h"
+#include "support/DiskTrace.h"
 
 #include <algorithm>
 
@@ -58,6 +59,21 @@ TEST_F(WordRoadTest, ARightWordFliesToItsSlotsIsStoredAndLetsTheBoardFall) {
     EXPECT_EQ(title(), "Clue UP");
     EXPECT_EQ(play()->undoBtn->titleText(), "1");
     EXPECT_FALSE(play()->undoBtn->isUpdating());
+}
+
+TEST_F(WordRoadTest, AWordThatCantBeStoredPlaysOnAndIsStoredOnceTheDiskHasRoom) {
+    open();
+    DiskTrace disk(dataDir());
+    disk.refuseWrites(ENOSPC);
+    findWord("FROG");
+    run(2);
+    EXPECT_EQ(stored("solved"), "0,0,0");
+    EXPECT_EQ(title(), "Clue UP");
+
+    // On the timer, with nothing else to store.
+    disk.allowWrites();
+    run(1.5f);
+    EXPECT_EQ(stored("solved"), "1,0,0");
 }
 
 TEST_F(WordRoadTest, EachFoundTileFliesAboveTheBoardAndThoseThatLeaveAfterItAndLandsBeneathThem) {

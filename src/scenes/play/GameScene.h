@@ -16,6 +16,7 @@ class LetterButton;
 class MainCategoryFinishedView;
 class UndoButton;
 class WordBoxes;
+struct Word;
 
 enum class HintType { SingleLetter, WholeWord, WordAndLocation };
 
@@ -59,8 +60,9 @@ public:
     void onRevealWordAndLocClick(engine::Widget* sender, engine::TouchPhase touch);
     /// A location that the word has already is never taken away. Returns whether the hint was stored.
     bool persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const;
-    /// The word's hints, and the level's next word to hint, in one commit.
-    static bool persistHint(int wordId, int hintCount, bool locHint, unsigned nextWord);
+    /// The one way a hint is stored: the word's hints as `hinted` has them, and the level's next word to hint, in one
+    /// commit.
+    static bool persistHint(const Word& hinted, unsigned nextWord);
 
     /// Tells the start screen to build itself anew.
     static inline bool changedLanguage = false;

@@ -47,6 +47,18 @@ unsigned wrapped(int index) {
     return count == 0 ? 0 : (index % count + count) % count;
 }
 
+/// Where the hint after one for the word goes.
+unsigned nextAfter(unsigned word) {
+    return wrapped(static_cast<int>(word) + 1);
+}
+
+/// What a hint leaves of the word: one reckoning for the record that is stored before the hint is shown, and for
+/// the word on the screen once it is.
+void applyHint(Word& word, HintType type) {
+    word.hintCount = type == HintType::SingleLetter ? word.hintCount + 1 : lengthOf(word);
+    word.locHint = word.locHint || type == HintType::WordAndLocation;
+}
+
 bool lacksLocation(const Word& word) {
     return word.stillToFind && !word.locHint;
 }
@@ -81,36 +93,41 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
         deliverHint(type);
         return;
     }
-    // Stored before it is shown: a hint that can't be stored is neither given nor paid for.
+    // Stored and paid before it is shown: a hint that can't be is neither given nor paid for.
     if (!findHintTarget(type))
         return;
-    SaveRetry::beginTries();
-    storeHint(type, kHintTries, [this, type](bool stored) {
-        SaveRetry::endTries();
+    storeHint(type, kHintTries, [this, type, tries = SaveRetry::Tries()](bool stored) {
         if (stored)
             deliverHint(type);
         else
-            SaveRetry::tellDatabaseFailure();
+            SaveRetry::tellDatabaseFailure(); // the settings' failure is told by the next check
     });
 }
 
 void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)> done) {
     const Word& word = wordAt(nextHintWordIndex);
-    const int count = type == HintType::SingleLetter ? word.hintCount + 1 : lengthOf(word);
-    const bool located = type == HintType::WordAndLocation || word.locHint;
-    if (persistHint(word.id, count, located, wrapped(static_cast<int>(nextHintWordIndex) + 1))) {
-        done(true);
+    Word hinted = word;
+    applyHint(hinted, type);
+    if (persistHint(hinted, nextAfter(nextHintWordIndex))) {
+        // Its record first: should the game end between the two, the player has the hint and hasn't paid, not the
+        // other way round.
+        if (HintManager::spend(priceOf(type))) {
+            done(true);
+            return;
+        }
+        // Taken back, and tried again with the next change should that fail too.
+        SaveRetry::store([word, next = nextHintWordIndex] { return persistHint(word, next); });
+        done(false);
         return;
     }
     if (--triesLeft <= 0 || !SaveRetry::isHeldByAnother()) {
         done(false);
         return;
     }
+    // Should the screen go meanwhile, the tries end with the action, which holds `done`.
     run(after(kHintRetryInterval, [this, type, triesLeft, done = std::move(done)]() mutable {
         if (isPlaying())
             storeHint(type, triesLeft, std::move(done));
-        else
-            SaveRetry::endTries();
     }));
 }
 
@@ -192,7 +209,7 @@ bool GameScene::deliverSingleHint() {
     Word& word = wordAt(nextHintWordIndex);
     if (!revealLetter(nextHintWordIndex, word.hintCount, 0))
         return false;
-    ++word.hintCount;
+    applyHint(word, HintType::SingleLetter);
     return true;
 }
 
@@ -200,8 +217,9 @@ bool GameScene::deliverMultipleHints(HintType type) {
     if (!findHintTarget(type))
         return false;
     Word& word = wordAt(nextHintWordIndex);
-    for (; word.hintCount < lengthOf(word); ++word.hintCount)
-        revealLetter(nextHintWordIndex, word.hintCount, static_cast<float>(word.hintCount) * kStagger);
+    for (int letter = word.hintCount; letter < lengthOf(word); ++letter)
+        revealLetter(nextHintWordIndex, letter, static_cast<float>(letter) * kStagger);
+    applyHint(word, type);
     return true;
 }
 
@@ -211,31 +229,30 @@ bool GameScene::deliverWordAndLocHints() {
     showBadges(nextHintWordIndex);
     if (std::exchange(wordBoxes->filterActive, false))
         grid->showAllColors();
-    wordAt(nextHintWordIndex).locHint = true;
     return true;
 }
 
-void GameScene::updateAfterGivingHint(HintType type) {
+/// Its price was taken with its record, before it was shown.
+void GameScene::updateAfterGivingHint(HintType /*type*/) {
     if (tutorial)
         return;
-    nextHintWordIndex = wrapped(static_cast<int>(nextHintWordIndex) + 1);
+    nextHintWordIndex = nextAfter(nextHintWordIndex);
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
-    // Stored already: should the game end now, the player has the hint and hasn't paid, not the other way round.
-    HintManager::add(-priceOf(type));
     topPanel->coinView->updateView();
 }
 
 bool GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const {
     if (word >= GameData::wordsToFind.size())
         return false;
-    const Word& hinted = wordAt(word);
-    return persistHint(hinted.id, hinted.hintCount, locHint || hinted.locHint, nextHintWordIndex);
+    Word hinted = wordAt(word);
+    hinted.locHint = hinted.locHint || locHint;
+    return persistHint(hinted, nextHintWordIndex);
 }
 
-bool GameScene::persistHint(int wordId, int hintCount, bool locHint, unsigned nextWord) {
+bool GameScene::persistHint(const Word& hinted, unsigned nextWord) {
     // One commit for both: the word's hints and where the next goes belong together.
     SqliteTransaction changes;
-    return SqliteManager::persistHintCountForWord(wordId, hintCount, locHint) &&
+    return SqliteManager::persistHintCountForWord(hinted.id, hinted.hintCount, hinted.locHint) &&
            SqliteManager::persistNextHintWordIndex(GameData::getSubCategoryItem()->id, nextWord) &&
            changes.commit(); // which logs a failure
 }
