@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FatalError.h"
 #include "support/GameHarness.h"
 
 #include <cxxabi.h>
@@ -150,6 +151,8 @@ std::string drive(GameHarness& game, const std::string& line) {
         json.Bool(true);
         if (command == "tree")
             writeTree(json, game);
+    } catch (const FatalError&) {
+        throw; // the game has ended, as it would in its window
     } catch (const std::runtime_error& error) {
         json.Bool(false);
         writeText(json, "error", error.what());

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
             std::cout << drive(game, line) << std::endl;
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "quillora-drive: " << error.what() << '\n';
+        // One line, as the game itself ends.
+        const std::string_view what = error.what();
+        std::cerr << "quillora-drive: " << what.substr(0, what.find('\n')) << std::endl;
         return 1;
     }
 }
