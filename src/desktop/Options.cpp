@@ -66,7 +66,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
 
     CLI::App parser("Quillora: swipe the letters, find the words.", "quillora");
     parser.set_version_flag("--version", "Quillora " QUILLORA_VERSION, "Print the version and exit");
-    parser.add_option("--data-dir", options.dataDir, "Keep the saved game here, not in ~/.local/share/quillora")
+    parser
+        .add_option("--data-dir", options.dataDir,
+                    "Keep the saved game here, not in $XDG_DATA_HOME/quillora (normally ~/.local/share/quillora)")
         ->type_name("DIR")
         ->check(checkFolder);
     parser.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->check(checkSize);

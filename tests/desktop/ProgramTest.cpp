@@ -70,6 +70,7 @@ TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
     const Outcome outcome = shell("./quillora --help && ./quillora --version");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output, HasSubstr("--data-dir DIR"));
+    EXPECT_THAT(outcome.output, HasSubstr("$XDG_DATA_HOME/quillora"));
     EXPECT_THAT(outcome.output, testing::ContainsRegex("Quillora [0-9]+\\.[0-9]+"));
 }
 
