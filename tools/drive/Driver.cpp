@@ -37,9 +37,14 @@ public:
         expectEnd();
         return value;
     }
-    Vec2 lastPoint() {
+    Vec2 nextPoint() {
         const auto x = next<float>("X and Y");
-        return stage().pixelToPoint({x, last<float>("X and Y")});
+        return stage().pixelToPoint({x, next<float>("X and Y")});
+    }
+    Vec2 lastPoint() {
+        const Vec2 point = nextPoint();
+        expectEnd();
+        return point;
     }
     std::string rest(const char* what) {
         std::string text;
@@ -117,6 +122,9 @@ void carryOut(GameHarness& game, const std::string& command, Arguments& argument
         game.move(arguments.lastPoint());
     } else if (command == "up") {
         game.up(arguments.lastPoint());
+    } else if (command == "wheel") {
+        const Vec2 pointer = arguments.nextPoint();
+        game.wheel(pointer, arguments.last<float>("a number of lines"));
     } else if (command == "back") {
         arguments.expectEnd();
         game.back();
