@@ -267,6 +267,8 @@ TEST_F(ScrollViewTest, TheWheelScrollsByLinesOfAStageTwentiethWithTheBoundsAndBo
     EXPECT_NEAR(view->offset(), -0.4f * kLine, 0.01);
     run(1);
     EXPECT_NEAR(view->offset(), 0, 0.01);
+    wheel(inside, 100);
+    EXPECT_NEAR(view->offset(), -0.4f * 200, 0.01) << "no further than a drag across the view";
 }
 
 TEST_F(ScrollViewTest, ATouchOnAChildIsATapUntilItScrolls) {

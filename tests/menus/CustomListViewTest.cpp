@@ -188,6 +188,9 @@ TEST_F(CustomListViewTest, TheWheelScrollsARowALineAndIsDampedAndSpringsBackBeyo
     run(2);
     EXPECT_NEAR(scrolled(), 0, 0.01);
     expectAtRest();
+    wheel(pointer, 100);
+    EXPECT_NEAR(scrolled(), -kListHeight / 4, 0.01) << "no further than a drag across the list";
+    run(2);
 
     wheel({200, kListHeight + 5}, -1);
     run(1);

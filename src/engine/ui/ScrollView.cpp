@@ -148,7 +148,9 @@ bool ScrollView::turnWheel(Vec2 pointer, float lines) {
     const float beyond = overshoot(offset_);
     const float wanted = offset_ - beyond + beyond / kOverscrollGive - lines * kWheelLine * visibleSize().height;
     const float start = offset_;
-    setOffset(wanted - overshoot(wanted) * (bounces_ ? 1 - kOverscrollGive : 1));
+    // However far the wheel spins, the content goes no further beyond an end than a drag across the view would.
+    const float reach = bounces_ ? kOverscrollGive * height() : 0;
+    setOffset(std::clamp(wanted - overshoot(wanted) * (1 - kOverscrollGive), -reach, range() + reach));
     onRelease(offset_ - start, 0);
     return true;
 }

@@ -152,8 +152,10 @@ bool CustomListView::turnWheel(Vec2 pointer, float lines) {
         pressedRow = row;
         pressedItem = items[row];
     }
+    // However far the wheel spins, the content goes no further beyond an end than a drag across the list would take it.
+    const float reach = kOverscrollDamping * height();
     const float y = container->y();
-    shiftContent(draggedTo(y, -lines * rowStep()) - y);
+    shiftContent(std::clamp(draggedTo(y, -lines * rowStep()), topContainerY() - reach, reach) - y);
     // No coasting after it, but the spring back from beyond an end.
     velocity = 0;
     lastContainerY = container->y();
