@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -109,6 +110,8 @@ void checkDecoding() {
                 throw FatalError("the archive " + archive + " holds " + std::string(entry) + ", which is " +
                                  std::string(fault));
         }
+        // The pictures leave the heap in pieces that it would keep, and the game has little room to spare.
+        malloc_trim(0);
     });
 }
 
