@@ -7,18 +7,24 @@
 #include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Surface.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Host.h"
 #include "engine/system/Log.h"
+#include "engine/system/Tasks.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/Font.h"
+#include "engine/text/Typeface.h"
 #include "engine/ui/Widget.h"
 #include "scenes/loading/PreloadScene.h"
 
 #include <algorithm>
 #include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -78,6 +84,37 @@ void checkArchive() {
     throw FatalError("the archive " + host().installPath() + kArchive + " lacks " + names);
 }
 
+/// Why the bytes of a needed entry can't serve, or nothing. Pictures and fonts are decoded as they will be; the
+/// other entries tell their faults where they are used.
+std::string_view faultOf(std::string_view name, const std::string& bytes) {
+    if (name.ends_with(".png"))
+        return decodeSurface(bytes) ? "" : "not a picture";
+    if (name.ends_with(".plist"))
+        return isFrameList(bytes) ? "" : "not a list of frames";
+    if (name.ends_with(".ttf"))
+        return Typeface::open(bytes) ? "" : "not a TrueType font";
+    if (name.ends_with(".fnt"))
+        return BitmapFont::isBitmapFont(bytes) ? "" : "not a bitmap font";
+    return "";
+}
+
+/// A picture or a font that is whole in the archive but doesn't decode would open a game with blank tiles. Decoding
+/// them all takes a tenth of a second, so it is done in the background while the loading screen shows, ahead of the
+/// sheets on their queue, so that no loader meets the fault first; the first one found ends the launch.
+void checkDecoding() {
+    const std::string archive = host().installPath() + kArchive;
+    tasks().run(Tasks::Queue::Texture, [archive, &source = files()] {
+        for (const std::string_view entry : kNeededEntries) {
+            const std::optional<std::string> bytes = source.read(std::string(entry));
+            if (const std::string_view fault = faultOf(entry, bytes.value_or("")); !fault.empty())
+                throw FatalError("the archive " + archive + " holds " + std::string(entry) + ", which is " +
+                                 std::string(fault));
+        }
+        // The pictures leave the heap in pieces that it would keep, and the game has little room to spare.
+        malloc_trim(0);
+    });
+}
+
 void openResources() {
     // Without the archive's password there is no game, though Java may do without its ad ids.
     if (const std::string complaint = AppConfig::load(host().installPath() + AppConfig::kFileName); !complaint.empty())
@@ -85,6 +122,7 @@ void openResources() {
     files().setSearchPaths({"Data", "Data/HDR"});
     files().addArchive(kArchive, AppConfig::archivePassword, true);
     checkArchive();
+    checkDecoding();
     setDefaultFont("fonts/Montserrat-Medium.ttf");
 }
 

@@ -8,9 +8,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -45,10 +47,30 @@ std::string makeWritable(const fs::path& folder) {
     return fs::absolute(folder) / "";
 }
 
-/// Takes "pt" from a locale such as "pt_BR.UTF-8", or from the first of a list such as "pt_BR:en".
-std::string languageOf(const std::string& locale) {
-    const std::string language = locale.substr(0, locale.find_first_of("_.@:-"));
-    return language.size() == 2 ? language : kFallbackLanguage;
+/// The game's code for the language of a locale such as "pt_BR.UTF-8" or "PT", or nothing when the game doesn't
+/// have that language.
+std::string gameLanguageOf(const std::string& locale) {
+    std::string language = locale.substr(0, locale.find_first_of("_.@-"));
+    std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::find(kLanguages, language) != kLanguages.end() ? language : "";
+}
+
+/// The player's languages in the order of preference: those that LANGUAGE lists, then that of the locale.
+std::vector<std::string> preferredLanguages() {
+    std::vector<std::string> languages;
+    const std::string listed = environment("LANGUAGE");
+    for (std::size_t start = 0; start < listed.size();) {
+        const std::size_t end = std::min(listed.find(':', start), listed.size());
+        languages.push_back(listed.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string locale = environment(variable); !locale.empty()) {
+            languages.push_back(std::move(locale));
+            break;
+        }
+    }
+    return languages;
 }
 
 bool isOnPath(const std::string& program) {
@@ -89,10 +111,9 @@ std::string DesktopHost::installPath() const {
 std::string DesktopHost::languageCode() const {
     if (!options_.language.empty())
         return options_.language;
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const std::string locale = environment(variable); !locale.empty())
-            return languageOf(locale);
-    }
+    for (const std::string& locale : preferredLanguages())
+        if (std::string language = gameLanguageOf(locale); !language.empty())
+            return language;
     return kFallbackLanguage;
 }
 

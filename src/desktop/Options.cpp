@@ -5,7 +5,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace desktop {
@@ -13,9 +12,6 @@ namespace {
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
-/// The languages that the game is written in. Any other code would be taken for English without a word.
-constexpr std::array<std::string_view, 8> kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
-
 std::optional<float> parseSide(std::string_view text) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
@@ -66,7 +62,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
 
     CLI::App parser("Quillora: swipe the letters, find the words.", "quillora");
     parser.set_version_flag("--version", "Quillora " QUILLORA_VERSION, "Print the version and exit");
-    parser.add_option("--data-dir", options.dataDir, "Keep the saved game here, not in ~/.local/share/quillora")
+    parser
+        .add_option("--data-dir", options.dataDir,
+                    "Keep the saved game here, not in $XDG_DATA_HOME/quillora (normally ~/.local/share/quillora)")
         ->type_name("DIR")
         ->check(checkFolder);
     parser.add_option("--size", size, "The window's size in pixels")->type_name("WxH")->check(checkSize);

@@ -34,6 +34,11 @@ TEST_F(DesktopHostTest, TakesTheLanguageFromTheOptionOrTheLocale) {
         {"", "", "", "pt_BR.UTF-8", "pt"},
         {"", "", "tr_TR", "de_DE", "tr"},
         {"", "fr:en", "", "de_DE", "fr"},
+        {"", "zh_CN:fr", "", "de_DE", "fr"},
+        {"", "zh_CN:", "", "de_DE", "de"},
+        {"", "", "", "TR_tr", "tr"},
+        {"", "PT", "", "", "pt"},
+        {"", "", "zh_CN.UTF-8", "de_DE", "en"},
         {"ru", "fr", "tr_TR", "de_DE", "ru"},
         {"", "", "", "C.UTF-8", "en"},
         {"", "", "", "fur_IT", "en"},
@@ -47,7 +52,7 @@ TEST_F(DesktopHostTest, TakesTheLanguageFromTheOptionOrTheLocale) {
         desktop::Options options;
         options.dataDir = dataDir();
         options.language = locale.option;
-        EXPECT_EQ(DesktopHost(options).languageCode(), locale.expected) << locale.lang;
+        EXPECT_EQ(DesktopHost(options).languageCode(), locale.expected) << locale.language << " " << locale.lang;
     }
 }
 

@@ -70,6 +70,7 @@ TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
     const Outcome outcome = shell("./quillora --help && ./quillora --version");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output, HasSubstr("--data-dir DIR"));
+    EXPECT_THAT(outcome.output, HasSubstr("$XDG_DATA_HOME/quillora"));
     EXPECT_THAT(outcome.output, testing::ContainsRegex("Quillora [0-9]+\\.[0-9]+"));
 }
 
@@ -321,6 +322,41 @@ std::vector<std::string> linesForThePlayer(const std::string& output) {
         if (!line.starts_with("error: ") && !line.starts_with("The store and the videos are a sandbox"))
             lines.push_back(line);
     return lines;
+}
+
+TEST_F(Program, AWholeEntryThatDoesNotDecodeEndsWithOneLineThatNamesIt) {
+    const std::string original = engine::readFile(folder / "Resources.zip").value();
+    const struct {
+        const char* entry;
+        std::string bytes;
+        const char* fault;
+    } cases[] = {
+        {"Data/HDR/game_scene.png", "a picture of nothing", "not a picture"},
+        {"Data/HDR/toast_2.plist", "<plist><dict/></plist>", "not a list of frames"},
+        {"Data/fonts/Montserrat-Bold.ttf", std::string(4096, '\0'), "not a TrueType font"},
+        {"Data/HDR/ubuntu_medium_8.fnt", "info face=\"Ubuntu\"\n", "not a bitmap font"},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.entry);
+        engine::replaceFile(folder / "Resources.zip", original);
+        editArchive(folder / "Resources.zip", [&](zip_t* zip) {
+            zip_source_t* source = zip_source_buffer(zip, damage.bytes.data(), damage.bytes.size(), 0);
+            const zip_int64_t index = zip_name_locate(zip, damage.entry, 0);
+            ASSERT_EQ(zip_file_replace(zip, index, source, 0), 0);
+            zip_file_set_encryption(zip, index, ZIP_EM_NONE, nullptr);
+        });
+        // Sealed, as shipped, so that nothing is read before it is needed.
+        std::string archive = engine::readFile(folder / "Resources.zip").value();
+        zip_edits::reseal(archive);
+        engine::replaceFile(folder / "Resources.zip", archive);
+
+        const Outcome outcome = shell(kBoundedStart + " --services none");
+        EXPECT_EQ(outcome.status, 1);
+        // A loader that meets the entry before the check has come to it logs it, too.
+        EXPECT_THAT(linesForThePlayer(outcome.output),
+                    testing::ElementsAre("quillora: the archive " + (folder / "Resources.zip").string() + " holds " +
+                                         damage.entry + ", which is " + damage.fault));
+    }
 }
 
 TEST_F(Program, NoRoomForTheFirstSaveEndsWithOneClearLine) {

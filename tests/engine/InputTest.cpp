@@ -43,6 +43,39 @@ TEST_F(InputTest, TouchesGoFromTheFrontUntilOneSwallows) {
                                    "middle ended"));
 }
 
+TEST_F(InputTest, TheWheelGoesToTheFrontMostThatTakesItAndStopsAtWhatSwallowsUnderThePointer) {
+    const auto wheelAt = [this](const std::string& name, bool takes, int z) {
+        add(Node::create(), z)->listenToTouches({.wheel = [=, this](Vec2 pointer, float lines) {
+            heard.push_back(name + ' ' + std::to_string(static_cast<int>(pointer.x)) + ' ' +
+                            std::to_string(static_cast<int>(lines)));
+            return takes;
+        }});
+    };
+    wheelAt("list", true, 0);
+    wheelAt("passer", false, 3);
+    Node* button = add(Node::create(), 2);
+    button->setPosition({300, 300});
+    button->setSize({50, 50});
+    button->listenToTouches({.began = [](const Touch&) { return true; }, .swallows = true});
+    Node* cover = add(Node::create(), 1); // without a size, it keeps every touch
+    cover->listenToTouches(TouchHandlers::swallowAll());
+
+    input().wheelTurned({10, 10}, 2);
+    EXPECT_THAT(takeHeard(), ElementsAre("passer 10 2"));
+
+    cover->stopListening();
+    input().wheelTurned({10, 10}, -1);
+    input().wheelTurned({310, 310}, 1);
+    EXPECT_THAT(takeHeard(), ElementsAre("passer 10 -1", "list 10 -1", "passer 310 1"));
+
+    down({10, 10});
+    input().wheelTurned({10, 10}, 1);
+    up({10, 10});
+    input().setEnabled(false);
+    input().wheelTurned({10, 10}, 1);
+    EXPECT_THAT(takeHeard(), IsEmpty()) << "a finger holds the content, or input is off";
+}
+
 TEST_F(InputTest, SwitchingOffDropsTheRestOfADeliveryAndCancelsItLater) {
     addListener("back", 0);
     addListener("front", 1);

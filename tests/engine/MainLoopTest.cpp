@@ -28,8 +28,15 @@ protected:
                 return true;
             };
         };
-        scene()->listenToTouches(
-            {.began = note("down"), .moved = note("move"), .ended = note("up"), .cancelled = note("cancel")});
+        scene()->listenToTouches({.began = note("down"),
+                                  .moved = note("move"),
+                                  .ended = note("up"),
+                                  .cancelled = note("cancel"),
+                                  .wheel = [this](Vec2 at, float lines) {
+                                      heard.push_back("wheel " + std::to_string(int(at.x)) + "," +
+                                                      std::to_string(int(at.y)) + " " + std::to_string(int(lines)));
+                                      return true;
+                                  }});
         scene()->listenToKeys([this](Key key) { keys.push_back(key); });
     }
 
@@ -78,6 +85,18 @@ TEST_F(MainLoopTest, AfterAResizeTheMouseTouchesTheDesignAreaWhereItNowShows) {
     mouse(SDL_MOUSEBUTTONUP, 249, 0);
     runUntilClosed();
     EXPECT_THAT(heard, ElementsAre("down 50,99", "up 99,199"));
+}
+
+TEST_F(MainLoopTest, TheWheelTurnsUnderThePointerAndAFlippedOneTheRightWay) {
+    const Uint32 id = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_Event turn{.wheel = {SDL_MOUSEWHEEL, 0, id, 0, 0, 1, SDL_MOUSEWHEEL_NORMAL, 0, 1, 200, 200}};
+    push(turn);
+    turn.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    turn.wheel.preciseY = 2;
+    turn.wheel.mouseY = 0;
+    push(turn);
+    runUntilClosed();
+    EXPECT_THAT(heard, ElementsAre("wheel 50,99 1", "wheel 50,199 -2"));
 }
 
 TEST_F(MainLoopTest, EscapeAndBackspaceGoBack) {

@@ -248,6 +248,29 @@ TEST_F(ScrollViewTest, ItGivesWayAtItsEndsOnlyWhenItBounces) {
     EXPECT_EQ(view->offset(), 800);
 }
 
+TEST_F(ScrollViewTest, TheWheelScrollsByLinesOfAStageTwentiethWithTheBoundsAndBounceOfADrag) {
+    constexpr float kLine = 400.f / 20;
+    const Vec2 inside{200, 200};
+    wheel(inside, -3);
+    EXPECT_NEAR(view->offset(), 3 * kLine, 0.01);
+    run(1);
+    EXPECT_NEAR(view->offset(), 3 * kLine, 0.01) << "no coasting";
+    EXPECT_FALSE(view->isUpdating());
+    wheel({50, 50}, -1);
+    wheel(inside, 1);
+    EXPECT_NEAR(view->offset(), 2 * kLine, 0.01);
+
+    wheel(inside, 5);
+    EXPECT_NEAR(view->offset(), 0, 0.01);
+    view->setBounces(true);
+    wheel(inside, 1);
+    EXPECT_NEAR(view->offset(), -0.4f * kLine, 0.01);
+    run(1);
+    EXPECT_NEAR(view->offset(), 0, 0.01);
+    wheel(inside, 100);
+    EXPECT_NEAR(view->offset(), -0.4f * 200, 0.01) << "no further than a drag across the view";
+}
+
 TEST_F(ScrollViewTest, ATouchOnAChildIsATapUntilItScrolls) {
     pad(view->content(), heard, {0, 900});
     drag({150, 220}, {150, 222}, 1);

@@ -168,6 +168,36 @@ TEST_F(CustomListViewTest, BeyondAnEndTheDragIsDampedAndTheContentSpringsBackHow
     }
 }
 
+TEST_F(CustomListViewTest, TheWheelScrollsARowALineAndIsDampedAndSpringsBackBeyondAnEnd) {
+    build(40);
+    constexpr float kStep = kRowHeight + kSpacing;
+    const Vec2 pointer = row(2)->worldBounds().centre();
+    wheel(pointer, -2);
+    EXPECT_NEAR(scrolled(), 2 * kStep, 0.01);
+    EXPECT_NEAR(row(2)->y(), row(2)->restY, 0.01) << "the row under the pointer leads";
+    EXPECT_NEAR(row(3)->y(), row(3)->restY - 2 * kStep, 0.01) << "and the others trail";
+    run(1);
+    EXPECT_NEAR(scrolled(), 2 * kStep, 0.01) << "no coasting";
+    expectAtRest();
+
+    wheel(pointer, 3);
+    EXPECT_NEAR(scrolled(), -kStep / 4, 0.01);
+    step();
+    EXPECT_LT(scrolled(), 0);
+    EXPECT_GT(scrolled(), -kStep / 4);
+    run(2);
+    EXPECT_NEAR(scrolled(), 0, 0.01);
+    expectAtRest();
+    wheel(pointer, 100);
+    EXPECT_NEAR(scrolled(), -kListHeight / 4, 0.01) << "no further than a drag across the list";
+    run(2);
+
+    wheel({200, kListHeight + 5}, -1);
+    run(1);
+    EXPECT_NEAR(scrolled(), 0, 0.01) << "refused by the owner";
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
 TEST_F(CustomListViewTest, ATouchStopsTheCoast) {
     build(100);
     drag({200, 50}, {200, 250});

@@ -117,6 +117,28 @@ TEST_F(StartSceneTest, RecycledCardsShowTheirOwnPackAndOpenIt) {
                      std::to_string(GameData::mainListData[10].id)));
 }
 
+TEST_F(StartSceneTest, TheWheelScrollsThePackListAndTheLevelListByTheirRows) {
+    launchAt(0);
+    ASSERT_TRUE(openLevelSelection(*this));
+    const auto expectWheelScrolls = [this](CustomListView* list, Vec2 pointer, float lines, float rows) {
+        const float before = list->container->y();
+        const float rowStep = list->getItemAt(list->visibleIndex)->height() + list->getSpacing();
+        wheel(pointer, lines);
+        run(1);
+        EXPECT_NEAR(list->container->y() - before, rows * rowStep, 0.01);
+    };
+    const Vec2 onPacks = view()->mainList->worldBounds().centre();
+    expectWheelScrolls(view()->mainList, onPacks, -3, 3);
+    expectWheelScrolls(view()->mainList, onPacks, 1, -1);
+    expectWheelScrolls(view()->mainList, screen()->topPanel->worldBounds().centre(), -1, 0);
+
+    ASSERT_TRUE(scrollToRow(*this, view()->mainList, 0));
+    ASSERT_TRUE(openPack(*this, 0));
+    const float packsAt = view()->mainList->container->y();
+    expectWheelScrolls(view()->subList, view()->subList->worldBounds().centre() - Vec2{0, 100}, -2, 2);
+    EXPECT_EQ(view()->mainList->container->y(), packsAt);
+}
+
 TEST_F(StartSceneTest, LevelCardsShowTheirGridInTheFontOfItsSizeAndTheirNumberAndAreMarkedOrDimmed) {
     // The first pack of each size; all before the last are solved, and the last up to its third level.
     const struct {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/FatalError.h"
 #include "harness/GameHarness.h"
 
 #include <cxxabi.h>
@@ -36,9 +37,14 @@ public:
         expectEnd();
         return value;
     }
-    Vec2 lastPoint() {
+    Vec2 nextPoint() {
         const auto x = next<float>("X and Y");
-        return stage().pixelToPoint({x, last<float>("X and Y")});
+        return stage().pixelToPoint({x, next<float>("X and Y")});
+    }
+    Vec2 lastPoint() {
+        const Vec2 point = nextPoint();
+        expectEnd();
+        return point;
     }
     std::string rest(const char* what) {
         std::string text;
@@ -116,6 +122,9 @@ void carryOut(GameHarness& game, const std::string& command, Arguments& argument
         game.move(arguments.lastPoint());
     } else if (command == "up") {
         game.up(arguments.lastPoint());
+    } else if (command == "wheel") {
+        const Vec2 pointer = arguments.nextPoint();
+        game.wheel(pointer, arguments.last<float>("a number of lines"));
     } else if (command == "back") {
         arguments.expectEnd();
         game.back();
@@ -150,6 +159,8 @@ std::string drive(GameHarness& game, const std::string& line) {
         json.Bool(true);
         if (command == "tree")
             writeTree(json, game);
+    } catch (const FatalError&) {
+        throw; // the game has ended, as it would in its window
     } catch (const std::runtime_error& error) {
         json.Bool(false);
         writeText(json, "error", error.what());

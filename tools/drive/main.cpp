@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr const char* kCommands = R"(Commands, one a line; X and Y are pixels fr
   step N          advance N frames of 1/60 s
   clock SECONDS   move the wall clock
   down X Y | move X Y | up X Y | back
+  wheel X Y LINES turn the mouse wheel over X Y, by lines away from the player (negative: towards)
   resize W H      give the window a new size in pixels (off screen, a larger one than at launch is cut off)
   shot FILE       draw, and write a PNG
   tree            list the visible nodes)";
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
             std::cout << drive(game, line) << std::endl;
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "quillora-drive: " << error.what() << '\n';
+        // One line, as the game itself ends.
+        const std::string_view what = error.what();
+        std::cerr << "quillora-drive: " << what.substr(0, what.find('\n')) << std::endl;
         return 1;
     }
 }

@@ -233,6 +233,10 @@ void Harness::back() {
     input().keyReleased(Key::Back);
 }
 
+void Harness::wheel(Vec2 pointer, float lines) {
+    input().wheelTurned(pointer, lines);
+}
+
 void Harness::tap(Vec2 point) {
     down(point);
     step();

@@ -62,6 +62,8 @@ public:
     void move(engine::Vec2 point);
     void up(engine::Vec2 point);
     void back();
+    /// Lines of the mouse wheel, positive away from the player.
+    void wheel(engine::Vec2 pointer, float lines);
     /// Down, one step, up.
     void tap(engine::Vec2 point);
     void tap(const engine::Node* node) { tap(node->worldBounds().centre()); }

@@ -34,17 +34,23 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view name) {
     return {};
 }
 
-/// Empty after a failure, which is logged.
-Regions readRegions(const std::string& plist) {
-    const std::optional<std::string> bytes = files().read(plist);
+/// Empty when the bytes list no frames.
+Regions parseRegions(const std::string& bytes) {
     pugi::xml_document document;
     Regions regions;
-    if (bytes && document.load_buffer(bytes->data(), bytes->size())) {
+    if (document.load_buffer(bytes.data(), bytes.size())) {
         for (const pugi::xml_node key : valueOf(document.child("plist").child("dict"), "frames").children("key")) {
             const auto number = [&](const char* name) { return valueOf(key.next_sibling(), name).text().as_float(); };
             regions[key.child_value()] = {number("x"), number("y"), number("width"), number("height")};
         }
     }
+    return regions;
+}
+
+/// Empty after a failure, which is logged.
+Regions readRegions(const std::string& plist) {
+    const std::optional<std::string> bytes = files().read(plist);
+    Regions regions = bytes ? parseRegions(*bytes) : Regions{};
     if (regions.empty())
         logBrokenAsset(plist, bytes ? "not a list of frames" : "no such file");
     return regions;
@@ -122,6 +128,10 @@ Picture Pictures::findFrame(const std::string& name) const {
         if (const auto frame = sheet.regions.find(name); frame != sheet.regions.end())
             return pictureOf(name, sheet.texture, frame->second);
     return {};
+}
+
+bool isFrameList(const std::string& bytes) {
+    return !parseRegions(bytes).empty();
 }
 
 Picture Pictures::loadFile(const std::string& name) {

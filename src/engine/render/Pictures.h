@@ -34,4 +34,7 @@ private:
 
 Pictures& pictures();
 
+/// Whether the bytes of a ".plist" file list frames, as a sheet's must. Safe on any thread.
+bool isFrameList(const std::string& bytes);
+
 } // namespace engine

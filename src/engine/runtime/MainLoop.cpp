@@ -43,6 +43,12 @@ void handleButton(const SDL_MouseButtonEvent& event) {
         input().touchDown(point);
 }
 
+void handleWheel(const SDL_MouseWheelEvent& event) {
+    const float lines = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    if (lines != 0)
+        input().wheelTurned(pointUnderMouse(event.windowID, event.mouseX, event.mouseY), lines);
+}
+
 Key keyFor(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -92,6 +98,9 @@ private:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             handleButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event.wheel);
             break;
         case SDL_MOUSEMOTION:
             input().touchMove(pointUnderMouse(event.motion.windowID, event.motion.x, event.motion.y));

@@ -70,6 +70,23 @@ void Input::keyReleased(Key key) {
             listener->onKeyRelease(key);
 }
 
+void Input::wheelTurned(Vec2 pointer, float lines) {
+    if (fingerDown_)
+        return;
+    for (const auto& listener : frontToBack()) {
+        if (!isEnabled())
+            return;
+        if (!isLive(*listener))
+            continue;
+        const TouchHandlers& handlers = listener->touch;
+        if (handlers.wheel && handlers.wheel(pointer, lines))
+            return;
+        const Node& node = *listener->node;
+        if (handlers.swallows && (node.size() == Size{} || node.worldBounds().contains(pointer)))
+            return;
+    }
+}
+
 void Input::touchDown(Vec2 point) {
     touchCancel();
     if (!isEnabled())

@@ -37,6 +37,8 @@ public:
     void touchUp(Vec2 point);
     void touchCancel();
     void keyReleased(Key key);
+    /// Ignored while a finger is down, which has the content in hand.
+    void wheelTurned(Vec2 pointer, float lines);
 
     /// Cancels the touch for those listeners that missed its end, because input was off or their scene was covered.
     void settle();

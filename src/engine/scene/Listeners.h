@@ -23,12 +23,17 @@ struct Touch {
 
 /// A listener sees every touch begin, wherever it is. It gets the rest of those that `began` claims by returning
 /// true; if it also `swallows`, the listeners behind it get nothing of them.
+///
+/// A turn of the mouse wheel goes to the front-most `wheel` that takes it by returning true, with the pointer in
+/// world points and the lines that it turned, positive away from the player (to see what lies above). A listener
+/// that swallows keeps it from those behind where its node lies under the pointer, or everywhere if it has no size.
 struct TouchHandlers {
     std::function<bool(const Touch&)> began = {};
     std::function<void(const Touch&)> moved = {};
     std::function<void(const Touch&)> ended = {};
     std::function<void(const Touch&)> cancelled = {};
     bool swallows = false;
+    std::function<bool(Vec2 pointer, float lines)> wheel = {};
 
     /// Keeps every touch from all that is behind.
     static TouchHandlers swallowAll() {

@@ -1,5 +1,7 @@
 #include "engine/system/Tasks.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <condition_variable>
@@ -45,8 +47,11 @@ struct Tasks::State {
         std::unique_lock lock(mutex);
         while (true) {
             worker.wake.wait(lock, [&] { return stopped || !worker.queued.empty(); });
-            if (stopped)
+            if (stopped) {
+                // What SDL keeps for this thread, such as the text of its last error, it frees only when asked.
+                SDL_TLSCleanup();
                 return;
+            }
             Task task = std::move(worker.queued.front());
             worker.queued.pop_front();
             worker.busy = true;

@@ -29,11 +29,9 @@ float number(std::string_view line, const std::string& key) {
 
 } // namespace
 
-std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
-    const std::optional<std::string> text = files().read(file);
+std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, std::string& pageFile) {
     auto font = std::make_unique<BitmapFont>();
-    std::string pageFile;
-    std::istringstream lines(text.value_or(""));
+    std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("common "))
             font->lineHeight_ = number(line, "lineHeight");
@@ -45,7 +43,19 @@ std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
                 {number(line, "xoffset"), number(line, "yoffset")},
                 number(line, "xadvance")};
     }
-    if (pageFile.empty() || font->glyphs_.empty()) {
+    return pageFile.empty() || font->glyphs_.empty() ? nullptr : std::move(font);
+}
+
+bool BitmapFont::isBitmapFont(const std::string& text) {
+    std::string pageFile;
+    return parse(text, pageFile) != nullptr;
+}
+
+std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {
+    const std::optional<std::string> text = files().read(file);
+    std::string pageFile;
+    std::unique_ptr<BitmapFont> font = text ? parse(*text, pageFile) : nullptr;
+    if (!font) {
         logBrokenAsset(file, text ? "not a bitmap font" : "no such file");
         return nullptr;
     }

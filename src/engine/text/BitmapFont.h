@@ -17,6 +17,8 @@ public:
 
     /// Null when the file or its picture can't be used, which is logged.
     static std::unique_ptr<BitmapFont> load(const std::string& file);
+    /// Whether the text of a ".fnt" file names a picture and lists glyphs. Safe on any thread.
+    static bool isBitmapFont(const std::string& text);
 
     const Picture& page() const { return page_; }
     float lineHeight() const { return lineHeight_; }
@@ -25,6 +27,9 @@ public:
     Glyph glyph(char32_t code) const;
 
 private:
+    /// Without its page, which the text names in `pageFile`.
+    static std::unique_ptr<BitmapFont> parse(const std::string& text, std::string& pageFile);
+
     Picture page_;
     float lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;

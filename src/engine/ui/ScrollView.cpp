@@ -24,6 +24,8 @@ constexpr float kSpring = 16;
 constexpr float kRestSpeed = 12;
 constexpr float kCatchSpeed = 150;
 constexpr float kRestDistance = 0.5f;
+/// How far a line of the mouse wheel scrolls, as a share of the stage's height.
+constexpr float kWheelLine = 0.05f;
 
 } // namespace
 
@@ -40,6 +42,7 @@ ScrollView::ScrollView() : content_(Node::create()) {
         .moved = [this](const Touch& touch) { drag(touch); },
         .ended = [this](const Touch&) { endDrag(true); },
         .cancelled = [this](const Touch&) { endDrag(false); },
+        .wheel = [this](Vec2 pointer, float lines) { return turnWheel(pointer, lines); },
     });
     addChild(sensor, std::numeric_limits<int>::max());
 }
@@ -136,6 +139,20 @@ void ScrollView::endDrag(bool flicks) {
     } else if (state_ == State::Touched) {
         enter(State::Resting);
     }
+}
+
+bool ScrollView::turnWheel(Vec2 pointer, float lines) {
+    if (axis_ != Axis::Vertical || !acceptsTouches() || !hitTest(pointer))
+        return false;
+    // As a drag of so many lines that comes to a stop before it lets go, from where a finger would hold the content.
+    const float beyond = overshoot(offset_);
+    const float wanted = offset_ - beyond + beyond / kOverscrollGive - lines * kWheelLine * visibleSize().height;
+    const float start = offset_;
+    // However far the wheel spins, the content goes no further beyond an end than a drag across the view would.
+    const float reach = bounces_ ? kOverscrollGive * height() : 0;
+    setOffset(std::clamp(wanted - overshoot(wanted) * (1 - kOverscrollGive), -reach, range() + reach));
+    onRelease(offset_ - start, 0);
+    return true;
 }
 
 void ScrollView::coast(float seconds) {

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// A window onto larger content that is dragged along one axis and coasts on. What lies outside the window is
-/// neither drawn nor touched. A drag that starts on a widget inside scrolls too.
+/// neither drawn nor touched. A drag that starts on a widget inside scrolls too, and so does the mouse wheel over a
+/// vertical one.
 class ScrollView : public Layout {
 public:
     enum class Axis { Vertical, Horizontal };
@@ -59,6 +60,8 @@ private:
     bool beginDrag(const Touch& touch);
     void drag(const Touch& touch);
     void endDrag(bool flicks);
+    /// Only a vertical view takes the wheel.
+    bool turnWheel(Vec2 pointer, float lines);
     void coast(float seconds);
     void glide(float seconds);
     void restAt(float offset);

@@ -114,6 +114,7 @@ void CustomListView::listen() {
         .ended = [this](const Touch& touch) { endTouch(touch); },
         .cancelled = [this](const Touch&) { release(); },
         .swallows = true,
+        .wheel = [this](Vec2 pointer, float lines) { return turnWheel(pointer, lines); },
     });
 }
 
@@ -124,9 +125,7 @@ bool CustomListView::beginTouch(const Touch& touch) {
     if (items.empty() || !isOverContent(touch.position))
         return true;
 
-    const int last = static_cast<int>(items.size()) - 1;
-    const float rowsBelow = std::floor((container->toLocal(touch.position).y - spacing) / rowStep());
-    const int row = std::clamp(last - static_cast<int>(rowsBelow), 0, last);
+    const int row = rowAt(touch.position);
     if (!items[row])
         return true;
 
@@ -139,6 +138,35 @@ bool CustomListView::beginTouch(const Touch& touch) {
     pressedItem->mouseDown();
     startUpdates();
     return true;
+}
+
+bool CustomListView::turnWheel(Vec2 pointer, float lines) {
+    if ((permission && !permission(pointer, this)) || items.empty() || !isOverContent(pointer))
+        return false;
+    // The rows trail the one that they already follow, or else the one under the pointer.
+    if (!pressedItem) {
+        const int row = rowAt(pointer);
+        if (!items[row])
+            return true;
+        resetItems();
+        pressedRow = row;
+        pressedItem = items[row];
+    }
+    // However far the wheel spins, the content goes no further beyond an end than a drag across the list would take it.
+    const float reach = kOverscrollDamping * height();
+    const float y = container->y();
+    shiftContent(std::clamp(draggedTo(y, -lines * rowStep()), topContainerY() - reach, reach) - y);
+    // No coasting after it, but the spring back from beyond an end.
+    velocity = 0;
+    lastContainerY = container->y();
+    startUpdates();
+    return true;
+}
+
+int CustomListView::rowAt(Vec2 worldPoint) const {
+    const int last = static_cast<int>(items.size()) - 1;
+    const float rowsBelow = std::floor((container->toLocal(worldPoint).y - spacing) / rowStep());
+    return std::clamp(last - static_cast<int>(rowsBelow), 0, last);
 }
 
 void CustomListView::endTouch(const Touch& touch) {
@@ -164,10 +192,21 @@ void CustomListView::doScroll(float dy) {
         return;
     if (outOfBounds)
         dy *= kOverscrollDamping;
+    shiftContent(dy);
+}
+
+void CustomListView::shiftContent(float dy) {
     container->setY(container->y() + dy);
     for (ListItem* item : liveItems())
         if (item != pressedItem)
             item->setY(item->y() - dy);
+}
+
+float CustomListView::draggedTo(float y, float dy) const {
+    const auto within = [this](float at) { return std::clamp(at, topContainerY(), 0.f); };
+    const float hand = within(y) + (y - within(y)) / kOverscrollDamping;
+    const float wanted = hand + dy;
+    return within(wanted) + (wanted - within(wanted)) * kOverscrollDamping;
 }
 
 void CustomListView::update(float) {

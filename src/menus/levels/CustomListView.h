@@ -66,6 +66,14 @@ protected:
 private:
     void listen();
     bool beginTouch(const engine::Touch& touch);
+    /// Scrolls as a drag of a row's height for each line would, with the finger then held still.
+    bool turnWheel(engine::Vec2 pointer, float lines);
+    /// Where a drag by `dy` takes the content from `y`: beyond either end it goes a quarter of the way.
+    float draggedTo(float y, float dy) const;
+    /// Moves the content, and the rows but the pressed one back by as much, to trail after it.
+    void shiftContent(float dy);
+    /// The row whose place lies under the point, within the rows.
+    int rowAt(engine::Vec2 worldPoint) const;
     void endTouch(const engine::Touch& touch);
     void release();
     bool isOverContent(engine::Vec2 worldPoint) const;
