@@ -66,4 +66,6 @@ private:
     unsigned soundIndex = 0;
     /// What the database step made of the save.
     SqliteManager::Launch database;
+    /// What the steps may still wait for another program that holds the save.
+    int waitLeft = SqliteManager::LaunchWait::kMillis;
 };

@@ -28,8 +28,8 @@ using namespace engine;
 namespace {
 
 constexpr int kCurrentVersion = 1;
-/// How long a launch waits for another program to let go of the save, in milliseconds.
-constexpr int kLaunchWaitMillis = 2000;
+/// A wait for another program is taken in slices, so that it ends soon after the program lets go.
+constexpr int kWaitSliceMillis = 20;
 /// Beside the save, the new one that takes the place of a damaged file.
 constexpr const char* kRebuiltSuffix = ".rebuilt";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
@@ -37,7 +37,22 @@ constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "di
                                               "sub_category", "words",       "feedback_text", "labels",
                                               "config_rate",  "config_mute", "config_locale"};
 
-thread_local int waitMillis = 0;
+/// What the launch on this thread may still wait, in milliseconds; nothing outside a `LaunchWait`.
+thread_local int* waitLeft = nullptr;
+
+int waitForOtherProgram(void* /*unused*/, int /*tries*/) {
+    if (!waitLeft || *waitLeft <= 0)
+        return 0;
+    const int slice = std::min(*waitLeft, kWaitSliceMillis);
+    sqlite3_sleep(slice);
+    *waitLeft -= slice;
+    return 1;
+}
+
+/// Under a `LaunchWait`, a connection that finds the file held waits while the launch may.
+void waitPatiently(sqlite3* database) {
+    sqlite3_busy_handler(database, waitForOtherProgram, nullptr);
+}
 
 /// The last failure on the connection, in the player's terms where it is for want of room. SQLite calls only a full
 /// disk so; a file that may grow no further, or a quota, is a write that failed.
@@ -155,7 +170,7 @@ Connection openDamaged(const std::string& path, const std::string& header) {
     sqlite3* reader = nullptr;
     sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
     Connection old(reader);
-    sqlite3_busy_timeout(old.get(), waitMillis);
+    waitPatiently(old.get());
     if (sqlite3_exec(old.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_NOTADB ||
         header.size() != kHeaderSize)
         return old;
@@ -289,7 +304,7 @@ void SqliteManager::open() {
     // write-ahead log would cost as much per write, but twice as much per read, as each operation opens and closes
     // the file; and the file stays as earlier versions wrote it.
     sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(_db, waitMillis);
+    waitPatiently(_db);
 }
 
 void SqliteManager::close() {
@@ -308,12 +323,12 @@ std::string SqliteManager::checkPath() {
     return {};
 }
 
-SqliteManager::LaunchWait::LaunchWait() {
-    waitMillis = kLaunchWaitMillis;
+SqliteManager::LaunchWait::LaunchWait(int& millisLeft) {
+    waitLeft = &millisLeft;
 }
 
 SqliteManager::LaunchWait::~LaunchWait() {
-    waitMillis = 0;
+    waitLeft = nullptr;
 }
 
 std::string SqliteManager::checkWritable() {

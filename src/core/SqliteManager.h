@@ -33,7 +33,10 @@ public:
     /// it. For the launch's steps, which run in the background: the game's thread must never wait.
     class LaunchWait {
     public:
-        LaunchWait();
+        /// How long a launch may wait in all, over every step, in milliseconds.
+        static constexpr int kMillis = 2000;
+        /// `millisLeft` is what the launch may still wait; the steps share it, and each wait takes from it.
+        explicit LaunchWait(int& millisLeft);
         ~LaunchWait();
         LaunchWait(const LaunchWait&) = delete;
         LaunchWait& operator=(const LaunchWait&) = delete;
