@@ -30,8 +30,11 @@ namespace {
 constexpr int kCurrentVersion = 1;
 /// A wait for another program is taken in slices, so that it ends soon after the program lets go.
 constexpr int kWaitSliceMillis = 20;
-/// Beside the save, the new one that takes the place of a damaged file.
-constexpr const char* kRebuiltSuffix = ".rebuilt";
+/// Beside the save, the new one that takes the place of a damaged file. SQLite holds its path, as the save's, to the
+/// room that its journal's name leaves, so its name is no longer than the save's.
+constexpr const char* kRebuiltName = "anew.db";
+/// The name that earlier versions gave it.
+constexpr const char* kEarlierRebuiltSuffix = ".rebuilt";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
@@ -127,23 +130,35 @@ Inspection inspect() {
     return finding(passes ? Found::Sound : Found::Damaged);
 }
 
-Statement prepare(sqlite3* database, const char* sql) {
+Statement prepare(sqlite3* database, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
     return Statement(statement);
 }
 
-/// One row of the damaged file by its id, or none where it can't be read.
+bool isHeld(int result) {
+    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+}
+
+/// What a read of the damaged file gave: a row, none (it is not there, or it is on a bad page), or nothing yet, as
+/// another program holds the file.
+enum class Read { Row, None, Held };
+
+/// One row of the damaged file by its id.
 class OldRow {
 public:
-    OldRow(sqlite3* database, const char* sql) : statement_(prepare(database, sql)) {}
-
-    bool find(int id) {
+    OldRow(sqlite3* database, const std::string& sql) : statement_(prepare(database, sql)) {
         if (!statement_)
-            return false;
+            held_ = isHeld(sqlite3_errcode(database));
+    }
+
+    Read find(int id) {
+        if (!statement_)
+            return held_ ? Read::Held : Read::None;
         sqlite3_reset(statement_.get());
         sqlite3_bind_int(statement_.get(), 1, id);
-        return sqlite3_step(statement_.get()) == SQLITE_ROW;
+        const int result = sqlite3_step(statement_.get());
+        return result == SQLITE_ROW ? Read::Row : isHeld(result) ? Read::Held : Read::None;
     }
     int integer(int column) const { return sqlite3_column_int(statement_.get(), column); }
     std::string text(int column) const {
@@ -153,6 +168,7 @@ public:
 
 private:
     Statement statement_;
+    bool held_ = false;
 };
 
 /// Where a file of SQLite describes itself: among others its page size and its number of pages.
@@ -196,72 +212,119 @@ Connection openDamaged(const std::string& path, const std::string& header) {
 }
 
 /// The first integer of a one-row table of the damaged file, when it reads.
-std::optional<int> oldSetting(sqlite3* database, const char* sql) {
+Read oldSetting(sqlite3* database, const char* sql, std::optional<int>& value) {
     const Statement statement = prepare(database, sql);
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return sqlite3_column_int(statement.get(), 0);
+    const int result = statement ? sqlite3_step(statement.get()) : sqlite3_errcode(database);
+    if (result != SQLITE_ROW)
+        return isHeld(result) ? Read::Held : Read::None;
+    value = sqlite3_column_int(statement.get(), 0);
+    return Read::Row;
+}
+
+/// A table of the player's progress, carried over row by row.
+struct Carried {
+    const char* table;
+    /// The columns that name a row, on which the damaged file must still agree.
+    std::vector<const char*> identity;
+    /// The columns of progress, each with the most that it may be in the new save, as SQL on its row.
+    std::vector<std::pair<const char*, const char*>> progress;
+    /// Adds what one row carried over, in the order of `progress`, to the counts.
+    void (*count)(const std::vector<int>& values, SqliteManager::Salvage& salvage);
+};
+
+const std::vector<Carried>& carriedTables() {
+    using Salvage = SqliteManager::Salvage;
+    static const std::vector<Carried> tables{
+        {"sub_category",
+         {"main_cat_id", "level"},
+         {{"solved", "1"}, {"hint_index", "(SELECT count(*) FROM words WHERE sub_cat_id = sub_category.id) - 1"}},
+         [](const std::vector<int>& values, Salvage& salvage) { salvage.levels += values[0]; }},
+        {"words",
+         {"sub_cat_id", "word"},
+         {{"solved", "1"}, {"hint_count", "length(word)"}, {"loc_hint", "1"}},
+         [](const std::vector<int>& values, Salvage& salvage) {
+             salvage.words += values[0];
+             salvage.hints += values[1] > 0 || values[2] > 0;
+         }},
+    };
+    return tables;
+}
+
+/// Copies one table's progress, on the new save's connection, where the row still names the same thing.
+Read carryTable(sqlite3* old, const Carried& carried, SqliteManager::Salvage& salvage) {
+    std::string identity, progress, limits;
+    for (const char* column : carried.identity)
+        identity += std::string(", ") + column;
+    for (const auto& [column, most] : carried.progress) {
+        progress += std::string(", ") + column;
+        limits += std::string(", ") + most;
+    }
+    struct Row {
+        int id;
+        std::vector<std::string> identity;
+        std::vector<int> most;
+    };
+    std::vector<Row> rows;
+    {
+        const int named = static_cast<int>(carried.identity.size());
+        Query query("SELECT id" + identity + limits + " FROM " + carried.table);
+        while (query.next()) {
+            Row& row = rows.emplace_back(Row{query.integer(0), {}, {}});
+            for (int column = 1; column <= named; ++column)
+                row.identity.push_back(query.text(column));
+            for (std::size_t column = 0; column < carried.progress.size(); ++column)
+                row.most.push_back(std::max(query.integer(1 + named + static_cast<int>(column)), 0));
+        }
+    }
+    OldRow oldRow(old, "SELECT " + (identity + progress).substr(2) + " FROM " + carried.table + " WHERE id = ?");
+    for (const Row& row : rows) {
+        const Read read = oldRow.find(row.id);
+        if (read == Read::Held)
+            return read;
+        const int named = static_cast<int>(row.identity.size());
+        bool same = read == Read::Row;
+        for (int column = 0; same && column < named; ++column)
+            same = oldRow.text(column) == row.identity[column];
+        if (!same)
+            continue;
+        std::vector<int> values;
+        for (std::size_t column = 0; column < row.most.size(); ++column)
+            values.push_back(std::clamp(oldRow.integer(named + static_cast<int>(column)), 0, row.most[column]));
+        if (std::ranges::none_of(values, [](int value) { return value != 0; }))
+            continue;
+        std::string sets; // of integers only
+        for (std::size_t column = 0; column < values.size(); ++column)
+            sets += std::string(column == 0 ? "" : ", ") + carried.progress[column].first + " = " +
+                    std::to_string(values[column]);
+        if (Query("UPDATE " + std::string(carried.table) + " SET " + sets + " WHERE id = ?", row.id).run())
+            carried.count(values, salvage);
+    }
+    return Read::Row;
 }
 
 /// Copies into the new save, on the connection that it holds, the progress and the choices that can be read of the
 /// damaged file, row by row, so that a bad page costs only the rows on it. A row counts only where it still names the
-/// same level or word.
-void carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
-    struct Level {
-        int id, pack, number, words;
-    };
-    std::vector<Level> levels;
-    {
-        Query query("SELECT id, main_cat_id, level, (SELECT count(*) FROM words WHERE sub_cat_id = sub_category.id) "
-                    "FROM sub_category");
-        while (query.next())
-            levels.push_back({query.integer(0), query.integer(1), query.integer(2), query.integer(3)});
-    }
-    OldRow oldLevel(old, "SELECT main_cat_id, level, solved, hint_index FROM sub_category WHERE id = ?");
-    for (const Level& level : levels) {
-        if (!oldLevel.find(level.id) || oldLevel.integer(0) != level.pack || oldLevel.integer(1) != level.number)
-            continue;
-        const bool solved = oldLevel.integer(2) != 0;
-        const int hintIndex = std::clamp(oldLevel.integer(3), 0, std::max(level.words - 1, 0));
-        if ((solved || hintIndex != 0) &&
-            Query("UPDATE sub_category SET solved = ?, hint_index = ? WHERE id = ?", solved, hintIndex, level.id).run())
-            salvage.levels += solved;
-    }
-
-    struct Word {
-        int id, level;
-        std::string word;
-    };
-    std::vector<Word> words;
-    {
-        Query query("SELECT id, sub_cat_id, word FROM words");
-        while (query.next())
-            words.push_back({query.integer(0), query.integer(1), query.text(2)});
-    }
-    OldRow oldWord(old, "SELECT sub_cat_id, word, solved, hint_count, loc_hint FROM words WHERE id = ?");
-    for (const Word& word : words) {
-        if (!oldWord.find(word.id) || oldWord.integer(0) != word.level || oldWord.text(1) != word.word)
-            continue;
-        const bool solved = oldWord.integer(2) != 0;
-        const int hints = std::clamp(oldWord.integer(3), 0, StringUtil::getUTFLength(word.word));
-        const bool place = oldWord.integer(4) != 0;
-        if ((solved || hints > 0 || place) &&
-            Query("UPDATE words SET solved = ?, hint_count = ?, loc_hint = ? WHERE id = ?", solved, hints, place,
-                  word.id)
-                .run()) {
-            salvage.words += solved;
-            salvage.hints += hints > 0 || place;
-        }
+/// same level or word. False when another program holds the damaged file past the launch's wait, as what it would
+/// give can't be told from what is lost.
+bool carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
+    for (const Carried& carried : carriedTables()) {
+        if (carryTable(old, carried, salvage) == Read::Held)
+            return false;
     }
 
     const auto isChoice = [](std::optional<int> value) { return value == 0 || value == 1; };
-    if (const auto rated = oldSetting(old, "SELECT rated FROM config_rate"); isChoice(rated))
+    std::optional<int> rated, muted, locale;
+    if (oldSetting(old, "SELECT rated FROM config_rate", rated) == Read::Held ||
+        oldSetting(old, "SELECT muted FROM config_mute", muted) == Read::Held ||
+        oldSetting(old, "SELECT locale_id FROM config_locale", locale) == Read::Held)
+        return false;
+    if (isChoice(rated))
         (void)SqliteManager::setRate(*rated);
-    if (const auto muted = oldSetting(old, "SELECT muted FROM config_mute"); isChoice(muted))
+    if (isChoice(muted))
         (void)SqliteManager::setSoundMute(*muted);
-    if (const auto locale = oldSetting(old, "SELECT locale_id FROM config_locale");
-        locale && Query("SELECT id FROM locale WHERE id = ?", *locale).next())
+    if (locale && Query("SELECT id FROM locale WHERE id = ?", *locale).next())
         (void)SqliteManager::setSelectedLocale(*locale);
+    return true;
 }
 
 /// Logs the query's failure, if any, by a format that takes SQLite's message.
@@ -412,10 +475,12 @@ std::string SqliteManager::runScripts(int from) {
 std::string SqliteManager::rebuild(Salvage& salvage) {
     namespace fs = std::filesystem;
     const std::string save = databasePath();
-    const std::string rebuilt = save + kRebuiltSuffix;
+    const std::string rebuilt = (fs::path(save).parent_path() / kRebuiltName).string();
     std::error_code ignored;
-    for (const char* beside : {"", "-journal"})
-        fs::remove(rebuilt + beside, ignored); // what a kill left of an earlier try
+    for (const std::string& left : {rebuilt, save + kEarlierRebuiltSuffix}) {
+        for (const char* beside : {"", "-journal"})
+            fs::remove(left + beside, ignored); // what a kill left of an earlier try
+    }
 
     std::string reason;
     {
@@ -426,8 +491,9 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
         if (reason.empty()) {
             const Connection old = openDamaged(save, readFile(rebuilt).value_or("").substr(0, kHeaderSize));
             sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
-            carryOver(old.get(), salvage);
-            if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            if (!carryOver(old.get(), salvage))
+                reason = kHeldElsewhere;
+            else if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
                 reason = reasonOf(_db);
         }
         _held = false;
