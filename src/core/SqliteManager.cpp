@@ -35,6 +35,8 @@ constexpr int kWaitSliceMillis = 20;
 constexpr const char* kRebuiltName = "anew.db";
 /// The name that earlier versions gave it.
 constexpr const char* kEarlierRebuiltSuffix = ".rebuilt";
+/// In a save made anew, what was kept of the damaged one, until the player has been told.
+constexpr const char* kUntoldTable = "untold_salvage";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
@@ -347,6 +349,24 @@ bool write(const std::string& sql, const Values&... values) {
     return runWrite(query);
 }
 
+/// Notes in the new save, on the connection that it holds, what the player is to be told of it.
+bool noteUntold(const SqliteManager::Salvage& salvage) {
+    return Query(std::string("CREATE TABLE ") + kUntoldTable +
+                 " (kept_as TEXT NOT NULL, levels INTEGER NOT NULL, words INTEGER NOT NULL, hints INTEGER NOT NULL)")
+               .run() &&
+           Query(std::string("INSERT INTO ") + kUntoldTable + " VALUES (?, ?, ?, ?)", salvage.keptAs.c_str(),
+                 salvage.levels, salvage.words, salvage.hints)
+               .run();
+}
+
+/// What a save made anew at an earlier launch has still to tell, as a kill came before its notice was shown.
+std::optional<SqliteManager::Salvage> untold() {
+    Query query(std::string("SELECT kept_as, levels, words, hints FROM ") + kUntoldTable);
+    if (!query.next())
+        return std::nullopt;
+    return SqliteManager::Salvage{query.text(0), query.integer(1), query.integer(2), query.integer(3)};
+}
+
 bool isPlainIdentifier(const std::string& name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -424,11 +444,15 @@ SqliteManager::Launch SqliteManager::init() {
         launch.refusal = "it is a folder";
         return launch;
     }
-    const Inspection inspection = inspect();
+    Inspection inspection = inspect();
     if (!inspection.refusal.empty()) {
         launch.refusal = inspection.refusal;
         return launch;
     }
+    // The version is stored once the save has been made whole: a file without tables after that has lost what the
+    // player did, and is no first launch that was cut short.
+    if (inspection.found == Found::Nothing && stored > 0)
+        inspection.found = Found::Damaged;
     if (inspection.found == Found::Damaged) {
         launch.refusal = rebuild(launch.salvage.emplace());
         if (!launch.refusal.empty()) {
@@ -439,6 +463,8 @@ SqliteManager::Launch SqliteManager::init() {
         launch.refusal = runScripts(from);
         if (!launch.refusal.empty())
             return launch;
+    } else {
+        launch.salvage = untold();
     }
     if (stored != kCurrentVersion)
         settings().setInt(kVersionKey, kCurrentVersion);
@@ -457,7 +483,8 @@ void SqliteManager::report(const Launch& launch) {
                       {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
     else
         Notices::post(Text::kSaveMadeAnew);
-    Notices::post(Text::kDamagedSaveKeptAs, {std::filesystem::path(salvage.keptAs).filename().string()});
+    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs},
+                  [] { (void)Query(std::string("DROP TABLE IF EXISTS ") + kUntoldTable).run(); });
 }
 
 bool SqliteManager::passesCheck() {
@@ -491,10 +518,18 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
         if (reason.empty()) {
             const Connection old = openDamaged(save, readFile(rebuilt).value_or("").substr(0, kHeaderSize));
             sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
-            if (!carryOver(old.get(), salvage))
+            // The damaged file stays in its place until the new one takes it, in one step, so that a kill before
+            // that leaves it to be found again.
+            std::optional<std::string> aside;
+            if (!carryOver(old.get(), salvage)) {
                 reason = kHeldElsewhere;
-            else if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-                reason = reasonOf(_db);
+            } else if (aside = keepAside(save); !aside) {
+                reason = std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
+            } else {
+                salvage.keptAs = fs::path(*aside).filename().string();
+                if (!noteUntold(salvage) || sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    reason = reasonOf(_db);
+            }
         }
         _held = false;
         close();
@@ -504,17 +539,12 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
         return reason;
     }
 
-    // The damaged file stays in its place until the new one takes it, in one step, so that a kill before that
-    // leaves it to be found again.
-    const std::optional<std::string> aside = keepAside(save);
-    if (!aside)
-        return std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
+    const std::string aside = (fs::path(save).parent_path() / salvage.keptAs).string();
     if (fs::exists(save + "-journal", ignored))
-        diskSteps().rename(save + "-journal", *aside + "-journal"); // it belongs to the damaged file
+        diskSteps().rename(save + "-journal", aside + "-journal"); // it belongs to the damaged file
     if (diskSteps().rename(rebuilt, save) != 0 || !syncToDisk(fs::path(save).parent_path().string()))
         return std::strerror(errno);
-    salvage.keptAs = *aside;
-    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside->c_str());
+    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside.c_str());
     return {};
 }
 

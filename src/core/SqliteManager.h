@@ -17,7 +17,7 @@ public:
 
     /// What was kept of a save that could not be read, when the launch made it anew from the game's content.
     struct Salvage {
-        std::string keptAs; ///< where the damaged file is kept
+        std::string keptAs; ///< the name under which the damaged file is kept beside the save
         int levels = 0;     ///< solved levels carried over
         int words = 0;      ///< found words carried over
         int hints = 0;      ///< words whose hints were carried over
@@ -53,10 +53,11 @@ public:
     static std::string checkPath();
     /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
     /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first
-    /// launch left without tables is simply made again. Checks at the end that the save can be written.
+    /// launch left without tables is simply made again; one that had been made whole counts as damaged. Checks at the
+    /// end that the save can be written. The salvage is also that of an earlier launch whose player was not told.
     static Launch init();
     /// On the game's thread, once `init` has returned: throws `FatalError` for a refusal, and tells the player what
-    /// was kept of a damaged save.
+    /// was kept of a damaged save. The new save holds that until the notice has been shown.
     static void report(const Launch& launch);
     /// Whether the file reads whole, as far as a quick check of every page can tell.
     static bool passesCheck();

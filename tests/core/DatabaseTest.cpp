@@ -419,6 +419,10 @@ TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedF
         EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(solved)), 1);
         EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
         EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
+        EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable-2")) << "the same file, kept twice";
+        // Nothing was shown before the kill.
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
         EXPECT_FALSE(std::filesystem::exists(dataDir() + "anew.db"));
     }
     EXPECT_THAT(steps, Contains("rename anew.db"));
@@ -552,7 +556,8 @@ TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMem
 
 TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
-    std::filesystem::remove(path());
+    for (const char* file : {SqliteManager::kFileName, Settings::kFileName})
+        std::filesystem::remove(dataDir() + file);
     const std::string disk = dataDir() + "disk/";
     std::filesystem::create_directory(disk);
     {
@@ -563,12 +568,35 @@ TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
     for (const std::string beside : {"", "-journal"})
         std::filesystem::rename(disk + SqliteManager::kFileName + beside, path() + beside);
+    std::filesystem::remove(dataDir() + Settings::kFileName); // the kill came before the version was stored
 
     launchBlank();
     EXPECT_THAT(takeNotices(), IsEmpty());
     EXPECT_THAT(packs(), SizeIs(26));
     EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
     EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DatabaseTest, ASaveThatIsGoneOrEmptyAfterPlayIsToldOfAndKept) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"emptied", [this] { replaceFile(path(), ""); }},
+        {"deleted", [this] { std::filesystem::remove(path()); }},
+    };
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        shutDown();
+        save.spoil();
+        launchBlank();
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}))
+            << "once the version is stored, a save had been made";
+        EXPECT_EQ(readFile(path() + ".unreadable"), "") << "kept once: the second is the same empty file";
+        EXPECT_THAT(packs(), SizeIs(26));
+    }
 }
 
 TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {

@@ -31,7 +31,16 @@ void PrintTo(const Stored& stored, std::ostream* out) {
     *out << stored.name;
 }
 
-class SavedValuesTest : public GameTest, public WithParamInterface<Stored> {
+/// A player whose save has been made, as the settings below say.
+class PlayerTest : public GameTest {
+protected:
+    PlayerTest() {
+        launchBlank();
+        shutDown();
+    }
+};
+
+class SavedValuesTest : public PlayerTest, public WithParamInterface<Stored> {
 protected:
     const std::string file = dataDir() + Settings::kFileName;
 };
@@ -68,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, SavedValuesTest,
                                 Stored{"JunkAfterTheEnd", settingsWith("14", " junk"), 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CutSettingsTest : public GameTest {};
+class CutSettingsTest : public PlayerTest {};
 
 TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
     const std::string cut = settingsWith("14").substr(0, settingsWith("14").find("\"last_login\""));

@@ -3,6 +3,7 @@
 #include "engine/storage/DiskSteps.h"
 #include "engine/system/Owned.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -32,6 +33,32 @@ bool copyUnder(const std::string& from, const std::string& to) {
     const File file(fdopen(descriptor, "wb"));
     return file && std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size() &&
            std::fflush(file.get()) == 0 && diskSteps().sync(descriptor, to) == 0;
+}
+
+/// Whether two files hold the same bytes, read a block at a time.
+bool sameBytes(const std::string& one, const std::string& other) {
+    const File first(std::fopen(one.c_str(), "rbe")), second(std::fopen(other.c_str(), "rbe"));
+    if (!first || !second)
+        return false;
+    std::array<char, 16384> mine, theirs;
+    for (;;) {
+        const std::size_t count = std::fread(mine.data(), 1, mine.size(), first.get());
+        if (std::fread(theirs.data(), 1, theirs.size(), second.get()) != count ||
+            !std::equal(mine.begin(), mine.begin() + count, theirs.begin()))
+            return false;
+        if (count < mine.size())
+            return !std::ferror(first.get()) && !std::ferror(second.get());
+    }
+}
+
+/// Whether `kept` already holds the file `path`, whose status is `status`: as a link to it, or as a copy.
+bool holds(const std::string& kept, const std::string& path, const struct stat& status) {
+    struct stat keptStatus {};
+    if (lstat(kept.c_str(), &keptStatus) != 0 || !S_ISREG(keptStatus.st_mode))
+        return false;
+    if (keptStatus.st_dev == status.st_dev && keptStatus.st_ino == status.st_ino)
+        return true;
+    return keptStatus.st_size == status.st_size && sameBytes(kept, path);
 }
 
 } // namespace
@@ -103,6 +130,9 @@ std::optional<std::string> keepAside(const std::string& path) {
     const bool isFile = S_ISREG(status.st_mode);
     for (int number = 1;; ++number) {
         const std::string aside = path + ".unreadable" + (number == 1 ? "" : "-" + std::to_string(number));
+        // As a kill before the file was replaced leaves it.
+        if (isFile && holds(aside, path, status))
+            return syncToDisk(std::filesystem::path(path).parent_path().string()) ? std::optional(aside) : std::nullopt;
         if (isPresent(aside))
             continue;
         // A link is made at once and whole, and only where the name is free.

@@ -25,7 +25,8 @@ bool syncToDisk(const std::string& path);
 
 /// Keeps what is at `path` under a new name beside it, for a file that can't be read: `path` + ".unreadable", or
 /// ".unreadable-2" and so on, never over a copy kept earlier. A file stays where it is too, so that it can be replaced
-/// whole; anything else is moved. Returns the new path, or nothing and sets `errno` when it could not be kept.
+/// whole; anything else is moved. A file that a copy already holds, as a kill before it was replaced leaves it, is not
+/// kept twice. Returns the copy's path, or nothing and sets `errno` when it could not be kept.
 std::optional<std::string> keepAside(const std::string& path);
 
 } // namespace engine
