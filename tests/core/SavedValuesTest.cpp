@@ -1,5 +1,6 @@
 #include "core/HintManager.h"
 #include "core/Notices.h"
+#include "core/PackBonus.h"
 #include "core/Text.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
@@ -76,6 +77,24 @@ INSTANTIATE_TEST_SUITE_P(Coins, SavedValuesTest,
                                 Stored{"BelowZero", settingsWith("-50"), 10}, Stored{"Null", settingsWith("null"), 10},
                                 Stored{"JunkAfterTheEnd", settingsWith("14", " junk"), 14}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, PaidPackBonusesAreKeptOnlyAsIdsBetweenCommas) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},          {"101", true},   {"101,102", true}, {",,,", false},
+        {"101,,102", false}, {",101", false}, {"101,", false},   {"101;102", false},
+    };
+    for (const auto& [ids, kept] : cases) {
+        SCOPED_TRACE(ids);
+        shutDown();
+        replaceFile(dataDir() + Settings::kFileName,
+                    R"({"DATABASE_VERSION": 1, "paid_pack_bonuses": ")" + ids + R"("})");
+        launchBlank();
+        EXPECT_EQ(Notices::take(), kept ? std::nullopt : std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+        if (kept) {
+            EXPECT_EQ(settings().getString(PackBonus::kPaidKey), ids);
+        }
+    }
+}
 
 class CutSettingsTest : public PlayerTest {};
 
