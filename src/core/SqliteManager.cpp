@@ -79,6 +79,13 @@ std::string databasePath() {
     return (failed ? std::filesystem::path(files().writablePath()) : folder) / SqliteManager::kFileName;
 }
 
+/// Why nothing can be made of what lies in the save's place, where SQLite would tell no more than that it can't be
+/// opened. Empty when it may be a save.
+std::string refusalOfPlace() {
+    std::error_code ignored;
+    return std::filesystem::is_directory(databasePath(), ignored) ? "it is a folder" : "";
+}
+
 using Connection = Owned<sqlite3, sqlite3_close>;
 using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
@@ -415,9 +422,8 @@ SqliteManager::LaunchWait::~LaunchWait() {
 }
 
 std::string SqliteManager::checkWritable() {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(databasePath(), ignored))
-        return "it is a folder";
+    if (std::string refusal = refusalOfPlace(); !refusal.empty())
+        return refusal;
     // A writer's lock alone is granted on a file that SQLite may only read. A table made, and never committed,
     // makes the journal and changes the file in memory only: closing the connection rolls it back.
     Query probe("BEGIN IMMEDIATE");
@@ -439,11 +445,8 @@ SqliteManager::Launch SqliteManager::init() {
     const int stored = settings().getInt(kVersionKey);
     logDebug("old db version: %d, new db version: %d", stored, kCurrentVersion);
     Launch launch;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(databasePath(), ignored)) {
-        launch.refusal = "it is a folder";
+    if (launch.refusal = refusalOfPlace(); !launch.refusal.empty())
         return launch;
-    }
     Inspection inspection = inspect();
     if (!inspection.refusal.empty()) {
         launch.refusal = inspection.refusal;
@@ -493,7 +496,7 @@ bool SqliteManager::passesCheck() {
 
 std::string SqliteManager::runScripts(int from) {
     for (int version = from + 1; version <= kCurrentVersion; ++version) {
-        if (std::string reason = runScript("db/db_v_" + std::to_string(version) + ".sql"); !reason.empty())
+        if (std::string reason; !executeSqlScriptFromFile("db/db_v_" + std::to_string(version) + ".sql", &reason))
             return reason;
     }
     return {};
@@ -548,14 +551,12 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
     return {};
 }
 
-bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
-    return runScript(path).empty();
-}
-
-std::string SqliteManager::runScript(const std::string& path) {
-    const auto fail = [&path](const std::string& reason) {
-        logError("Error writing sql file %s :%s", path.c_str(), reason.c_str());
-        return reason;
+bool SqliteManager::executeSqlScriptFromFile(const std::string& path, std::string* reason) {
+    const auto fail = [&path, reason](const std::string& why) {
+        logError("Error writing sql file %s :%s", path.c_str(), why.c_str());
+        if (reason)
+            *reason = why;
+        return false;
     };
     std::string script = files().read(path).value_or("");
     if (StringUtil::trim(script).empty())
@@ -565,7 +566,7 @@ std::string SqliteManager::runScript(const std::string& path) {
     if (!transaction.run() || !transaction.runScript(script) || !transaction.runScript("COMMIT"))
         return fail(reasonOf(_db));
     logDebug("sql file %s written successfully", path.c_str());
-    return {};
+    return true;
 }
 
 void SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {

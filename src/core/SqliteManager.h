@@ -61,8 +61,9 @@ public:
     static void report(const Launch& launch);
     /// Whether the file reads whole, as far as a quick check of every page can tell.
     static bool passesCheck();
-    /// Runs a script of the resources in one transaction. A missing or empty one fails.
-    static bool executeSqlScriptFromFile(const std::string& path);
+    /// Runs a script of the resources in one transaction. A missing or empty one fails; `reason`, if given, then
+    /// says why.
+    static bool executeSqlScriptFromFile(const std::string& path, std::string* reason = nullptr);
 
     /// Replaces `list` with the packs of `ConfigManager::locale`, in view order.
     static void getMainList(std::vector<MainCategoryItem>& list);
@@ -112,9 +113,8 @@ private:
     friend class Query;
     friend class SqliteTransaction;
 
-    /// Runs the scripts after version `from`, storing each version that ran. Returns the reason when one fails.
+    /// Runs the scripts after version `from` in their order, up to one that fails, whose reason it returns.
     static std::string runScripts(int from);
-    static std::string runScript(const std::string& path);
     /// Makes the new save beside the damaged one, carries over what it can and puts it in its place.
     static std::string rebuild(Salvage& salvage);
 
