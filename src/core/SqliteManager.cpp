@@ -36,7 +36,11 @@ constexpr const char* kRebuiltName = "anew.db";
 /// The name that earlier versions gave it.
 constexpr const char* kEarlierRebuiltSuffix = ".rebuilt";
 /// In a save made anew, what was kept of the damaged one, until the player has been told.
-constexpr const char* kUntoldTable = "untold_salvage";
+constexpr const char* kMakeUntold = "CREATE TABLE untold_salvage (kept_as TEXT NOT NULL, levels INTEGER NOT NULL, "
+                                    "words INTEGER NOT NULL, hints INTEGER NOT NULL)";
+constexpr const char* kNoteUntold = "INSERT INTO untold_salvage VALUES (?, ?, ?, ?)";
+constexpr const char* kReadUntold = "SELECT kept_as, levels, words, hints FROM untold_salvage";
+constexpr const char* kForgetUntold = "DROP TABLE IF EXISTS untold_salvage";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
@@ -358,17 +362,13 @@ bool write(const std::string& sql, const Values&... values) {
 
 /// Notes in the new save, on the connection that it holds, what the player is to be told of it.
 bool noteUntold(const SqliteManager::Salvage& salvage) {
-    return Query(std::string("CREATE TABLE ") + kUntoldTable +
-                 " (kept_as TEXT NOT NULL, levels INTEGER NOT NULL, words INTEGER NOT NULL, hints INTEGER NOT NULL)")
-               .run() &&
-           Query(std::string("INSERT INTO ") + kUntoldTable + " VALUES (?, ?, ?, ?)", salvage.keptAs.c_str(),
-                 salvage.levels, salvage.words, salvage.hints)
-               .run();
+    return Query(kMakeUntold).run() &&
+           Query(kNoteUntold, salvage.keptAs.c_str(), salvage.levels, salvage.words, salvage.hints).run();
 }
 
 /// What a save made anew at an earlier launch has still to tell, as a kill came before its notice was shown.
 std::optional<SqliteManager::Salvage> untold() {
-    Query query(std::string("SELECT kept_as, levels, words, hints FROM ") + kUntoldTable);
+    Query query(kReadUntold);
     if (!query.next())
         return std::nullopt;
     return SqliteManager::Salvage{query.text(0), query.integer(1), query.integer(2), query.integer(3)};
@@ -486,8 +486,7 @@ void SqliteManager::report(const Launch& launch) {
                       {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
     else
         Notices::post(Text::kSaveMadeAnew);
-    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs},
-                  [] { (void)Query(std::string("DROP TABLE IF EXISTS ") + kUntoldTable).run(); });
+    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs}, [] { (void)Query(kForgetUntold).run(); });
 }
 
 bool SqliteManager::passesCheck() {
