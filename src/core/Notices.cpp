@@ -6,24 +6,26 @@
 #include <algorithm>
 #include <utility>
 
-void Notices::post(int label, std::vector<std::string> values) {
+void Notices::post(int label, std::vector<std::string> values, std::function<void()> shown) {
     Notice notice{label, std::move(values)};
-    if (std::find(pending.begin(), pending.end(), notice) == pending.end())
-        pending.push_back(std::move(notice));
+    if (std::ranges::none_of(pending, [&notice](const Pending& waiting) { return waiting.notice == notice; }))
+        pending.push_back({std::move(notice), std::move(shown)});
 }
 
 std::optional<Notices::Notice> Notices::take() {
     if (pending.empty())
         return std::nullopt;
-    Notice notice = std::move(pending.front());
+    Pending next = std::move(pending.front());
     pending.pop_front();
-    shownLabel = notice.label;
+    shownLabel = next.notice.label;
     withdrawn = false;
-    return notice;
+    if (next.shown)
+        next.shown();
+    return std::move(next.notice);
 }
 
 void Notices::withdraw(int label) {
-    std::erase_if(pending, [label](const Notice& notice) { return notice.label == label; });
+    std::erase_if(pending, [label](const Pending& waiting) { return waiting.notice.label == label; });
     if (label != 0 && label == shownLabel) {
         shownLabel = 0;
         withdrawn = true;

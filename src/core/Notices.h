@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ public:
     };
 
     /// A notice that equals one still waiting is not queued twice, so a write that fails at every try tells it once.
-    static void post(int label, std::vector<std::string> values = {});
+    /// `shown`, if any, runs when the notice is taken to be shown: for what must be told even after a kill.
+    static void post(int label, std::vector<std::string> values = {}, std::function<void()> shown = {});
     /// The oldest notice not yet shown, taken off the queue.
     static std::optional<Notice> take();
     static bool empty() { return pending.empty(); }
@@ -31,7 +33,12 @@ public:
     static void forgetLastRun();
 
 private:
-    static inline std::deque<Notice> pending;
+    struct Pending {
+        Notice notice;
+        std::function<void()> shown;
+    };
+
+    static inline std::deque<Pending> pending;
     static inline int shownLabel = 0; ///< of the notice taken last, while it holds
     static inline bool withdrawn = false;
 };

@@ -142,8 +142,8 @@ void PreloadManager::loadSheet(const std::string& name, Step next) {
 }
 
 void PreloadManager::runFileTask(const std::string& name, std::function<void()> work, Step next) {
-    const auto patiently = [work = std::move(work)] {
-        const SqliteManager::LaunchWait wait;
+    const auto patiently = [this, work = std::move(work)] {
+        const SqliteManager::LaunchWait wait(waitLeft);
         work();
     };
     tasks().run(Tasks::Queue::File, patiently, [=, this] {

@@ -68,4 +68,6 @@ private:
     SqliteManager::Launch database;
     /// Whether the packs' step could read them. A start screen without them would show no pack to play.
     bool packsRead = false;
+    /// What the steps may still wait for another program that holds the save.
+    int waitLeft = SqliteManager::LaunchWait::kMillis;
 };

@@ -42,10 +42,21 @@ bool isTime(const Value& value) {
            std::ranges::all_of(*text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-/// Pack ids, each followed by a comma but the last.
+/// Pack ids, each followed by a comma but the last: none, "101" or "101,102".
 bool isListOfIds(const Value& value) {
     const std::string* text = std::get_if<std::string>(&value);
-    return text && std::ranges::all_of(*text, [](char c) { return (c >= '0' && c <= '9') || c == ','; });
+    if (!text)
+        return false;
+    bool afterDigit = false;
+    for (const char c : *text) {
+        if (c == ',' && afterDigit)
+            afterDigit = false;
+        else if (c >= '0' && c <= '9')
+            afterDigit = true;
+        else
+            return false;
+    }
+    return afterDigit || text->empty();
 }
 
 /// By the keys of the classes that keep them; a key that the game doesn't know is kept as it is.

@@ -31,18 +31,26 @@ using namespace engine;
 namespace {
 
 constexpr int kCurrentVersion = 1;
-/// How long a launch waits for another program to let go of the save, in milliseconds.
-constexpr int kLaunchWaitMillis = 2000;
-/// Beside the save, the new one that takes the place of a damaged file.
-constexpr const char* kRebuiltSuffix = ".rebuilt";
 /// Room for a line of the log with SQLite's message, which is short.
 constexpr std::size_t kLogLineSize = 1024;
+/// A wait for another program is taken in slices, so that it ends soon after the program lets go.
+constexpr int kWaitSliceMillis = 20;
+/// Beside the save, the new one that takes the place of a damaged file. SQLite holds its path, as the save's, to the
+/// room that its journal's name leaves, so its name is no longer than the save's.
+constexpr const char* kRebuiltName = "anew.db";
+/// The name that earlier versions gave it.
+constexpr const char* kEarlierRebuiltSuffix = ".rebuilt";
+/// In a save made anew, what was kept of the damaged one, until the player has been told.
+constexpr const char* kMakeUntold = "CREATE TABLE untold_salvage (kept_as TEXT NOT NULL, levels INTEGER NOT NULL, "
+                                    "words INTEGER NOT NULL, hints INTEGER NOT NULL)";
+constexpr const char* kNoteUntold = "INSERT INTO untold_salvage VALUES (?, ?, ?, ?)";
+constexpr const char* kReadUntold = "SELECT kept_as, levels, words, hints FROM untold_salvage";
+constexpr const char* kForgetUntold = "DROP TABLE IF EXISTS untold_salvage";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
                                               "sub_category", "words",       "feedback_text", "labels",
                                               "config_rate",  "config_mute", "config_locale"};
 
-thread_local int waitMillis = 0;
 /// Why the game's own script did not run, where the fault is the script's and not the save's: for `init` to tell.
 thread_local std::string scriptFault;
 
@@ -58,6 +66,23 @@ bool isFaultOfStatements(int code) {
     default:
         return false;
     }
+}
+
+/// What the launch on this thread may still wait, in milliseconds; nothing outside a `LaunchWait`.
+thread_local int* waitLeft = nullptr;
+
+int waitForOtherProgram(void* /*unused*/, int /*tries*/) {
+    if (!waitLeft || *waitLeft <= 0)
+        return 0;
+    const int slice = std::min(*waitLeft, kWaitSliceMillis);
+    sqlite3_sleep(slice);
+    *waitLeft -= slice;
+    return 1;
+}
+
+/// Under a `LaunchWait`, a connection that finds the file held waits while the launch may.
+void waitPatiently(sqlite3* database) {
+    sqlite3_busy_handler(database, waitForOtherProgram, nullptr);
 }
 
 /// The last failure on the connection, in the player's terms where it is for want of room. SQLite calls only a full
@@ -92,8 +117,7 @@ const char* describeOddFile(const std::string& path) {
     case fs::file_type::fifo:
         return "is a named pipe, not a file";
     case fs::file_type::regular:
-        return fs::hard_link_count(path, failed) > 1 && !failed ? "is a hard link: the file has another name as well"
-                                                                : nullptr;
+        return hasNamesBesideItsCopies(path) ? "is a hard link: the file has another name as well" : nullptr;
     default:
         return "is not a file";
     }
@@ -104,6 +128,13 @@ std::string databasePath() {
     std::error_code failed;
     std::filesystem::path folder = std::filesystem::canonical(files().writablePath(), failed);
     return (failed ? std::filesystem::path(files().writablePath()) : folder) / SqliteManager::kFileName;
+}
+
+/// Why nothing can be made of what lies in the save's place, where SQLite would tell no more than that it can't be
+/// opened. Empty when it may be a save.
+std::string refusalOfPlace() {
+    std::error_code ignored;
+    return std::filesystem::is_directory(databasePath(), ignored) ? "it is a folder" : "";
 }
 
 using Connection = Owned<sqlite3, sqlite3_close>;
@@ -159,23 +190,35 @@ Inspection inspect() {
     return finding(passes ? Found::Sound : Found::Damaged);
 }
 
-Statement prepare(sqlite3* database, const char* sql) {
+Statement prepare(sqlite3* database, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
     return Statement(statement);
 }
 
-/// One row of the damaged file by its id, or none where it can't be read.
+bool isHeld(int result) {
+    return (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+}
+
+/// What a read of the damaged file gave: a row, none (it is not there, or it is on a bad page), or nothing yet, as
+/// another program holds the file.
+enum class Read { Row, None, Held };
+
+/// One row of the damaged file by its id.
 class OldRow {
 public:
-    OldRow(sqlite3* database, const char* sql) : statement_(prepare(database, sql)) {}
-
-    bool find(int id) {
+    OldRow(sqlite3* database, const std::string& sql) : statement_(prepare(database, sql)) {
         if (!statement_)
-            return false;
+            held_ = isHeld(sqlite3_errcode(database));
+    }
+
+    Read find(int id) {
+        if (!statement_)
+            return held_ ? Read::Held : Read::None;
         sqlite3_reset(statement_.get());
         sqlite3_bind_int(statement_.get(), 1, id);
-        return sqlite3_step(statement_.get()) == SQLITE_ROW;
+        const int result = sqlite3_step(statement_.get());
+        return result == SQLITE_ROW ? Read::Row : isHeld(result) ? Read::Held : Read::None;
     }
     int integer(int column) const { return sqlite3_column_int(statement_.get(), column); }
     std::string text(int column) const {
@@ -185,6 +228,7 @@ public:
 
 private:
     Statement statement_;
+    bool held_ = false;
 };
 
 /// Where a file of SQLite describes itself: among others its page size and its number of pages.
@@ -202,7 +246,7 @@ Connection openDamaged(const std::string& path, const std::string& header) {
     sqlite3* reader = nullptr;
     sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
     Connection old(reader);
-    sqlite3_busy_timeout(old.get(), waitMillis);
+    waitPatiently(old.get());
     if (sqlite3_exec(old.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_NOTADB ||
         header.size() != kHeaderSize)
         return old;
@@ -228,72 +272,119 @@ Connection openDamaged(const std::string& path, const std::string& header) {
 }
 
 /// The first integer of a one-row table of the damaged file, when it reads.
-std::optional<int> oldSetting(sqlite3* database, const char* sql) {
+Read oldSetting(sqlite3* database, const char* sql, std::optional<int>& value) {
     const Statement statement = prepare(database, sql);
-    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return sqlite3_column_int(statement.get(), 0);
+    const int result = statement ? sqlite3_step(statement.get()) : sqlite3_errcode(database);
+    if (result != SQLITE_ROW)
+        return isHeld(result) ? Read::Held : Read::None;
+    value = sqlite3_column_int(statement.get(), 0);
+    return Read::Row;
+}
+
+/// A table of the player's progress, carried over row by row.
+struct Carried {
+    const char* table;
+    /// The columns that name a row, on which the damaged file must still agree.
+    std::vector<const char*> identity;
+    /// The columns of progress, each with the most that it may be in the new save, as SQL on its row.
+    std::vector<std::pair<const char*, const char*>> progress;
+    /// Adds what one row carried over, in the order of `progress`, to the counts.
+    void (*count)(const std::vector<int>& values, SqliteManager::Salvage& salvage);
+};
+
+const std::vector<Carried>& carriedTables() {
+    using Salvage = SqliteManager::Salvage;
+    static const std::vector<Carried> tables{
+        {"sub_category",
+         {"main_cat_id", "level"},
+         {{"solved", "1"}, {"hint_index", "(SELECT count(*) FROM words WHERE sub_cat_id = sub_category.id) - 1"}},
+         [](const std::vector<int>& values, Salvage& salvage) { salvage.levels += values[0]; }},
+        {"words",
+         {"sub_cat_id", "word"},
+         {{"solved", "1"}, {"hint_count", "length(word)"}, {"loc_hint", "1"}},
+         [](const std::vector<int>& values, Salvage& salvage) {
+             salvage.words += values[0];
+             salvage.hints += values[1] > 0 || values[2] > 0;
+         }},
+    };
+    return tables;
+}
+
+/// Copies one table's progress, on the new save's connection, where the row still names the same thing.
+Read carryTable(sqlite3* old, const Carried& carried, SqliteManager::Salvage& salvage) {
+    std::string identity, progress, limits;
+    for (const char* column : carried.identity)
+        identity += std::string(", ") + column;
+    for (const auto& [column, most] : carried.progress) {
+        progress += std::string(", ") + column;
+        limits += std::string(", ") + most;
+    }
+    struct Row {
+        int id;
+        std::vector<std::string> identity;
+        std::vector<int> most;
+    };
+    std::vector<Row> rows;
+    {
+        const int named = static_cast<int>(carried.identity.size());
+        Query query("SELECT id" + identity + limits + " FROM " + carried.table);
+        while (query.next()) {
+            Row& row = rows.emplace_back(Row{query.integer(0), {}, {}});
+            for (int column = 1; column <= named; ++column)
+                row.identity.push_back(query.text(column));
+            for (std::size_t column = 0; column < carried.progress.size(); ++column)
+                row.most.push_back(std::max(query.integer(1 + named + static_cast<int>(column)), 0));
+        }
+    }
+    OldRow oldRow(old, "SELECT " + (identity + progress).substr(2) + " FROM " + carried.table + " WHERE id = ?");
+    for (const Row& row : rows) {
+        const Read read = oldRow.find(row.id);
+        if (read == Read::Held)
+            return read;
+        const int named = static_cast<int>(row.identity.size());
+        bool same = read == Read::Row;
+        for (int column = 0; same && column < named; ++column)
+            same = oldRow.text(column) == row.identity[column];
+        if (!same)
+            continue;
+        std::vector<int> values;
+        for (std::size_t column = 0; column < row.most.size(); ++column)
+            values.push_back(std::clamp(oldRow.integer(named + static_cast<int>(column)), 0, row.most[column]));
+        if (std::ranges::none_of(values, [](int value) { return value != 0; }))
+            continue;
+        std::string sets; // of integers only
+        for (std::size_t column = 0; column < values.size(); ++column)
+            sets += std::string(column == 0 ? "" : ", ") + carried.progress[column].first + " = " +
+                    std::to_string(values[column]);
+        if (Query("UPDATE " + std::string(carried.table) + " SET " + sets + " WHERE id = ?", row.id).run())
+            carried.count(values, salvage);
+    }
+    return Read::Row;
 }
 
 /// Copies into the new save, on the connection that it holds, the progress and the choices that can be read of the
 /// damaged file, row by row, so that a bad page costs only the rows on it. A row counts only where it still names the
-/// same level or word.
-void carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
-    struct Level {
-        int id, pack, number, words;
-    };
-    std::vector<Level> levels;
-    {
-        Query query("SELECT id, main_cat_id, level, (SELECT count(*) FROM words WHERE sub_cat_id = sub_category.id) "
-                    "FROM sub_category");
-        while (query.next())
-            levels.push_back({query.integer(0), query.integer(1), query.integer(2), query.integer(3)});
-    }
-    OldRow oldLevel(old, "SELECT main_cat_id, level, solved, hint_index FROM sub_category WHERE id = ?");
-    for (const Level& level : levels) {
-        if (!oldLevel.find(level.id) || oldLevel.integer(0) != level.pack || oldLevel.integer(1) != level.number)
-            continue;
-        const bool solved = oldLevel.integer(2) != 0;
-        const int hintIndex = std::clamp(oldLevel.integer(3), 0, std::max(level.words - 1, 0));
-        if ((solved || hintIndex != 0) &&
-            Query("UPDATE sub_category SET solved = ?, hint_index = ? WHERE id = ?", solved, hintIndex, level.id).run())
-            salvage.levels += solved;
-    }
-
-    struct Word {
-        int id, level;
-        std::string word;
-    };
-    std::vector<Word> words;
-    {
-        Query query("SELECT id, sub_cat_id, word FROM words");
-        while (query.next())
-            words.push_back({query.integer(0), query.integer(1), query.text(2)});
-    }
-    OldRow oldWord(old, "SELECT sub_cat_id, word, solved, hint_count, loc_hint FROM words WHERE id = ?");
-    for (const Word& word : words) {
-        if (!oldWord.find(word.id) || oldWord.integer(0) != word.level || oldWord.text(1) != word.word)
-            continue;
-        const bool solved = oldWord.integer(2) != 0;
-        const int hints = std::clamp(oldWord.integer(3), 0, StringUtil::getUTFLength(word.word));
-        const bool place = oldWord.integer(4) != 0;
-        if ((solved || hints > 0 || place) &&
-            Query("UPDATE words SET solved = ?, hint_count = ?, loc_hint = ? WHERE id = ?", solved, hints, place,
-                  word.id)
-                .run()) {
-            salvage.words += solved;
-            salvage.hints += hints > 0 || place;
-        }
+/// same level or word. False when another program holds the damaged file past the launch's wait, as what it would
+/// give can't be told from what is lost.
+bool carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
+    for (const Carried& carried : carriedTables()) {
+        if (carryTable(old, carried, salvage) == Read::Held)
+            return false;
     }
 
     const auto isChoice = [](std::optional<int> value) { return value == 0 || value == 1; };
-    if (const auto rated = oldSetting(old, "SELECT rated FROM config_rate"); isChoice(rated))
+    std::optional<int> rated, muted, locale;
+    if (oldSetting(old, "SELECT rated FROM config_rate", rated) == Read::Held ||
+        oldSetting(old, "SELECT muted FROM config_mute", muted) == Read::Held ||
+        oldSetting(old, "SELECT locale_id FROM config_locale", locale) == Read::Held)
+        return false;
+    if (isChoice(rated))
         (void)SqliteManager::setRate(*rated);
-    if (const auto muted = oldSetting(old, "SELECT muted FROM config_mute"); isChoice(muted))
+    if (isChoice(muted))
         (void)SqliteManager::setSoundMute(*muted);
-    if (const auto locale = oldSetting(old, "SELECT locale_id FROM config_locale");
-        locale && Query("SELECT id FROM locale WHERE id = ?", *locale).next())
+    if (locale && Query("SELECT id FROM locale WHERE id = ?", *locale).next())
         (void)SqliteManager::setSelectedLocale(*locale);
+    return true;
 }
 
 /// Logs the query's failure, if any, by a format that takes SQLite's message.
@@ -334,6 +425,20 @@ bool write(const std::string& sql, const Values&... values) {
     return runWrite(query);
 }
 
+/// Notes in the new save, on the connection that it holds, what the player is to be told of it.
+bool noteUntold(const SqliteManager::Salvage& salvage) {
+    return Query(kMakeUntold).run() &&
+           Query(kNoteUntold, salvage.keptAs.c_str(), salvage.levels, salvage.words, salvage.hints).run();
+}
+
+/// What a save made anew at an earlier launch has still to tell, as a kill came before its notice was shown.
+std::optional<SqliteManager::Salvage> untold() {
+    Query query(kReadUntold);
+    if (!query.next())
+        return std::nullopt;
+    return SqliteManager::Salvage{query.text(0), query.integer(1), query.integer(2), query.integer(3)};
+}
+
 bool isPlainIdentifier(const std::string& name) {
     return !name.empty() && std::ranges::all_of(name, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -354,7 +459,7 @@ void SqliteManager::open() {
     // write-ahead log would cost as much per write, but twice as much per read, as each operation opens and closes
     // the file; and the file stays as earlier versions wrote it.
     sqlite3_exec(_db, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(_db, waitMillis);
+    waitPatiently(_db);
 }
 
 void SqliteManager::close() {
@@ -375,18 +480,17 @@ std::string SqliteManager::checkPath() {
     return {};
 }
 
-SqliteManager::LaunchWait::LaunchWait() {
-    waitMillis = kLaunchWaitMillis;
+SqliteManager::LaunchWait::LaunchWait(int& millisLeft) {
+    waitLeft = &millisLeft;
 }
 
 SqliteManager::LaunchWait::~LaunchWait() {
-    waitMillis = 0;
+    waitLeft = nullptr;
 }
 
 std::string SqliteManager::checkWritable() {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(databasePath(), ignored))
-        return "it is a folder";
+    if (std::string refusal = refusalOfPlace(); !refusal.empty())
+        return refusal;
     // A writer's lock alone is granted on a file that SQLite may only read. A table made, and never committed,
     // makes the journal and changes the file in memory only: closing the connection rolls it back.
     Query probe("BEGIN IMMEDIATE");
@@ -410,16 +514,17 @@ SqliteManager::Launch SqliteManager::init() {
     Launch launch;
     scriptFault.clear();
     latestRead = SQLITE_OK;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(databasePath(), ignored)) {
-        launch.refusal = "it is a folder";
+    if (launch.refusal = refusalOfPlace(); !launch.refusal.empty())
         return launch;
-    }
-    const Inspection inspection = inspect();
+    Inspection inspection = inspect();
     if (!inspection.refusal.empty()) {
         launch.refusal = inspection.refusal;
         return launch;
     }
+    // The version is stored once the save has been made whole: a file without tables after that has lost what the
+    // player did, and is no first launch that was cut short.
+    if (inspection.found == Found::Nothing && stored > 0)
+        inspection.found = Found::Damaged;
     if (inspection.found == Found::Damaged) {
         launch.refusal = rebuild(launch.salvage.emplace());
         if (!launch.refusal.empty()) {
@@ -433,6 +538,8 @@ SqliteManager::Launch SqliteManager::init() {
             launch.brokenScript = std::exchange(scriptFault, {});
             return launch;
         }
+    } else {
+        launch.salvage = untold();
     }
     if (stored != kCurrentVersion)
         settings().setInt(kVersionKey, kCurrentVersion);
@@ -453,7 +560,7 @@ void SqliteManager::report(const Launch& launch) {
                       {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
     else
         Notices::post(Text::kSaveMadeAnew);
-    Notices::post(Text::kDamagedSaveKeptAs, {std::filesystem::path(salvage.keptAs).filename().string()});
+    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs}, [] { (void)Query(kForgetUntold).run(); });
 }
 
 bool SqliteManager::passesCheck() {
@@ -462,7 +569,7 @@ bool SqliteManager::passesCheck() {
 
 std::string SqliteManager::runScripts(int from) {
     for (int version = from + 1; version <= kCurrentVersion; ++version) {
-        if (std::string reason = runScript("db/db_v_" + std::to_string(version) + ".sql"); !reason.empty())
+        if (std::string reason; !executeSqlScriptFromFile("db/db_v_" + std::to_string(version) + ".sql", &reason))
             return reason;
     }
     return {};
@@ -471,10 +578,12 @@ std::string SqliteManager::runScripts(int from) {
 std::string SqliteManager::rebuild(Salvage& salvage) {
     namespace fs = std::filesystem;
     const std::string save = databasePath();
-    const std::string rebuilt = save + kRebuiltSuffix;
+    const std::string rebuilt = (fs::path(save).parent_path() / kRebuiltName).string();
     std::error_code ignored;
-    for (const char* beside : {"", "-journal"})
-        fs::remove(rebuilt + beside, ignored); // what a kill left of an earlier try
+    for (const std::string& left : {rebuilt, save + kEarlierRebuiltSuffix}) {
+        for (const char* beside : {"", "-journal"})
+            fs::remove(left + beside, ignored); // what a kill left of an earlier try
+    }
 
     std::string reason;
     {
@@ -485,9 +594,18 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
         if (reason.empty()) {
             const Connection old = openDamaged(save, readFile(rebuilt).value_or("").substr(0, kHeaderSize));
             sqlite3_exec(_db, "BEGIN", nullptr, nullptr, nullptr);
-            carryOver(old.get(), salvage);
-            if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-                reason = reasonOf(_db);
+            // The damaged file stays in its place until the new one takes it, in one step, so that a kill before
+            // that leaves it to be found again.
+            std::optional<std::string> aside;
+            if (!carryOver(old.get(), salvage)) {
+                reason = kHeldElsewhere;
+            } else if (aside = keepAside(save); !aside) {
+                reason = std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
+            } else {
+                salvage.keptAs = fs::path(*aside).filename().string();
+                if (!noteUntold(salvage) || sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    reason = reasonOf(_db);
+            }
         }
         _held = false;
         close();
@@ -497,28 +615,21 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
         return reason;
     }
 
-    // The damaged file stays in its place until the new one takes it, in one step, so that a kill before that
-    // leaves it to be found again.
-    const std::optional<std::string> aside = keepAside(save);
-    if (!aside)
-        return std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
+    const std::string aside = (fs::path(save).parent_path() / salvage.keptAs).string();
     if (fs::exists(save + "-journal", ignored))
-        diskSteps().rename(save + "-journal", *aside + "-journal"); // it belongs to the damaged file
+        diskSteps().rename(save + "-journal", aside + "-journal"); // it belongs to the damaged file
     if (diskSteps().rename(rebuilt, save) != 0 || !syncToDisk(fs::path(save).parent_path().string()))
         return std::strerror(errno);
-    salvage.keptAs = *aside;
-    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside->c_str());
+    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside.c_str());
     return {};
 }
 
-bool SqliteManager::executeSqlScriptFromFile(const std::string& path) {
-    return runScript(path).empty();
-}
-
-std::string SqliteManager::runScript(const std::string& path) {
-    const auto fail = [&path](const std::string& reason) {
-        logError("Error writing sql file %s :%s", path.c_str(), reason.c_str());
-        return reason;
+bool SqliteManager::executeSqlScriptFromFile(const std::string& path, std::string* reason) {
+    const auto fail = [&path, reason](const std::string& why) {
+        logError("Error writing sql file %s :%s", path.c_str(), why.c_str());
+        if (reason)
+            *reason = why;
+        return false;
     };
     const auto failOfScript = [&](const std::string& reason) {
         scriptFault = "the database script " + path + " in the game's resources does not run: " + reason;
@@ -536,7 +647,7 @@ std::string SqliteManager::runScript(const std::string& path) {
     if (!transaction.runScript("COMMIT"))
         return fail(reasonOf(_db));
     logDebug("sql file %s written successfully", path.c_str());
-    return {};
+    return true;
 }
 
 bool SqliteManager::getMainList(std::vector<MainCategoryItem>& list) {

@@ -17,7 +17,7 @@ public:
 
     /// What was kept of a save that could not be read, when the launch made it anew from the game's content.
     struct Salvage {
-        std::string keptAs; ///< where the damaged file is kept
+        std::string keptAs; ///< the name under which the damaged file is kept beside the save
         int levels = 0;     ///< solved levels carried over
         int words = 0;      ///< found words carried over
         int hints = 0;      ///< words whose hints were carried over
@@ -35,7 +35,10 @@ public:
     /// it. For the launch's steps, which run in the background: the game's thread must never wait.
     class LaunchWait {
     public:
-        LaunchWait();
+        /// How long a launch may wait in all, over every step, in milliseconds.
+        static constexpr int kMillis = 2000;
+        /// `millisLeft` is what the launch may still wait; the steps share it, and each wait takes from it.
+        explicit LaunchWait(int& millisLeft);
         ~LaunchWait();
         LaunchWait(const LaunchWait&) = delete;
         LaunchWait& operator=(const LaunchWait&) = delete;
@@ -53,15 +56,17 @@ public:
     static std::string checkPath();
     /// Creates or upgrades the database, or makes it anew from the game's content when it can't be read or fails its
     /// check, and carries over what can still be read of the damaged file, which is kept aside. A file that a first
-    /// launch left without tables is simply made again. Checks at the end that the save can be written.
+    /// launch left without tables is simply made again; one that had been made whole counts as damaged. Checks at the
+    /// end that the save can be written. The salvage is also that of an earlier launch whose player was not told.
     static Launch init();
     /// On the game's thread, once `init` has returned: throws `FatalError` for a refusal, and tells the player what
-    /// was kept of a damaged save.
+    /// was kept of a damaged save. The new save holds that until the notice has been shown.
     static void report(const Launch& launch);
     /// Whether the file reads whole, as far as a quick check of every page can tell.
     static bool passesCheck();
-    /// Runs a script of the resources in one transaction. A missing or empty one fails.
-    static bool executeSqlScriptFromFile(const std::string& path);
+    /// Runs a script of the resources in one transaction. A missing or empty one fails; `reason`, if given, then
+    /// says why.
+    static bool executeSqlScriptFromFile(const std::string& path, std::string* reason = nullptr);
 
     // The reads that screens wait for. Each is false, and changes nothing, when the file could not be read; then
     // `readResult` says why.
@@ -118,9 +123,8 @@ private:
     friend class Query;
     friend class SqliteTransaction;
 
-    /// Runs the scripts after version `from`, storing each version that ran. Returns the reason when one fails.
+    /// Runs the scripts after version `from` in their order, up to one that fails, whose reason it returns.
     static std::string runScripts(int from);
-    static std::string runScript(const std::string& path);
     /// Makes the new save beside the damaged one, carries over what it can and puts it in its place.
     static std::string rebuild(Salvage& salvage);
 

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -359,8 +360,8 @@ TEST_F(DatabaseTest, ASaveThatCantBeReadIsKeptAsideAndMadeAnew) {
         EXPECT_THAT(packs(), SizeIs(26));
         EXPECT_EQ(ConfigManager::locale.code, "en");
         EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
-        for (const char* beside : {"-journal", ".rebuilt"})
-            EXPECT_FALSE(std::filesystem::exists(path() + beside)) << beside;
+        for (const std::string& beside : {path() + "-journal", dataDir() + "anew.db"})
+            EXPECT_FALSE(std::filesystem::exists(beside)) << beside;
 
         launchBlank();
         EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
@@ -446,24 +447,123 @@ TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedF
         EXPECT_EQ(sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(solved)), 1);
         EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
         EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
-        EXPECT_FALSE(std::filesystem::exists(path() + ".rebuilt"));
+        EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable-2")) << "the same file, kept twice";
+        // Nothing was shown before the kill.
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+        EXPECT_FALSE(std::filesystem::exists(dataDir() + "anew.db"));
     }
-    EXPECT_THAT(steps, Contains("rename words.db.rebuilt"));
+    EXPECT_THAT(steps, Contains("rename anew.db"));
 }
 
 TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
-    SqliteManager::updateSolved(level(0, 1).id);
+    const int first = level(0, 1).id;
+    SqliteManager::updateSolved(first);
     ASSERT_TRUE(SqliteManager::setSoundMute(1));
     shutDown();
-    const std::string damaged = noise(100, 4) + readFile(path())->substr(100);
+    const std::string fresh = *readFile(path());
+    // A later version's script may add a table, which SQLite finds by a page after those of a fresh save.
+    sql("CREATE TABLE trophies (id INTEGER PRIMARY KEY, earned INTEGER); INSERT INTO trophies VALUES (1, 1)");
+    const std::string grown = *readFile(path());
+    ASSERT_GT(grown.size(), fresh.size());
+    const std::pair<const char*, std::string> cases[] = {
+        {"as long as a fresh save", fresh},
+        {"shorter, its last pages cut off", fresh.substr(0, fresh.size() - 2 * 4096)},
+        {"longer", grown},
+    };
+    int kept = 0;
+    for (const auto& [name, save] : cases) {
+        SCOPED_TRACE(name);
+        shutDown();
+        const std::string damaged = noise(100, 4) + save.substr(100);
+        replaceFile(path(), damaged);
+
+        launchBlank();
+        const std::string aside = "words.db.unreadable" + (kept++ == 0 ? "" : "-" + std::to_string(kept));
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {aside}}));
+        EXPECT_EQ(level(0, 1).solved, 1);
+        EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
+        EXPECT_TRUE(readFile(dataDir() + aside) == damaged);
+    }
+}
+
+TEST_F(DatabaseTest, ALockThatLandsWhileADamagedSaveIsMadeAnewRefusesTheLaunchAndLosesNothing) {
+    for (int number = 1; number <= 4; ++number)
+        SqliteManager::updateSolved(level(9, number).id);
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 6));
+    replaceFile(path(), damaged);
+
+    sqlite3* other = nullptr;
+    {
+        DiskTrace trace(dataDir());
+        trace.beforeNext("sync anew.db", [&] { // the new save's content is in, and nothing carried yet
+            sqlite3_open(path().c_str(), &other);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        });
+        EXPECT_THAT([this] { launchBlank(); }, ThrowsMessage<FatalError>(StrEq("can't save the game in " + path() +
+                                                                               ": another program is using it")));
+    }
+    sqlite3_close(other);
+    EXPECT_TRUE(readFile(path()) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"4", "0", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+}
+
+TEST_F(DatabaseTest, ARebuildWhoseOwnWriteFailsKeepsTheDamagedFileInPlaceAndSaysSo) {
+    SqliteManager::updateSolved(level(9, 1).id);
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 7));
+    replaceFile(path(), damaged);
+    {
+        DiskTrace trace(dataDir());
+        // The first sync of the new save is its content's; the second, what is carried over. Only that one fails.
+        trace.beforeNext("sync anew.db", [&] {
+            trace.beforeNext("sync anew.db", [&] {
+                trace.refuseWrites();
+                trace.beforeNext("", [&] { trace.allowWrites(); });
+            });
+        });
+        EXPECT_THAT([this] { launchBlank(); },
+                    ThrowsMessage<FatalError>(EndsWith("words.db: there is no room for it on the disk")));
+    }
+    EXPECT_TRUE(readFile(path()) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(dataDir() + "anew.db"));
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+}
+
+TEST_F(DatabaseTest, ADamagedSaveInAFolderOfTheLongestPathThatTheGameTakesIsMadeAnew) {
+    shutDown();
+    // As long as the save's journal allows, in folders of at most 200 characters.
+    const std::size_t longest =
+        sqlite3_vfs_find(nullptr)->mxPathname - std::strlen("-journal") - std::strlen(SqliteManager::kFileName);
+    std::string folder = std::filesystem::canonical(dataDir()).string() + "/";
+    const std::size_t left = longest - folder.size(), parts = (left + 200) / 201;
+    for (std::size_t part = 0; part < parts; ++part)
+        folder += std::string(left / parts + (part < left % parts ? 1 : 0) - 1, 'd') + "/";
+    ASSERT_EQ(folder.size(), longest);
+    std::filesystem::create_directories(folder);
+    options().dataDir = folder;
+
+    launchBlank();
+    SqliteManager::updateSolved(level(9, 1).id);
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 8));
     replaceFile(path(), damaged);
 
     launchBlank();
     EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
                                            Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
-    EXPECT_EQ(level(0, 1).solved, 1);
-    EXPECT_EQ(SqliteManager::getSoundMuted(), 1);
-    EXPECT_TRUE(readFile(path() + ".unreadable") == damaged);
 }
 
 TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMemory) {
@@ -484,7 +584,8 @@ TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMem
 
 TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
-    std::filesystem::remove(path());
+    for (const char* file : {SqliteManager::kFileName, Settings::kFileName})
+        std::filesystem::remove(dataDir() + file);
     const std::string disk = dataDir() + "disk/";
     std::filesystem::create_directory(disk);
     {
@@ -495,12 +596,35 @@ TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     shutDown();
     for (const std::string beside : {"", "-journal"})
         std::filesystem::rename(disk + SqliteManager::kFileName + beside, path() + beside);
+    std::filesystem::remove(dataDir() + Settings::kFileName); // the kill came before the version was stored
 
     launchBlank();
     EXPECT_THAT(takeNotices(), IsEmpty());
     EXPECT_THAT(packs(), SizeIs(26));
     EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
     EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(DatabaseTest, ASaveThatIsGoneOrEmptyAfterPlayIsToldOfAndKept) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"emptied", [this] { replaceFile(path(), ""); }},
+        {"deleted", [this] { std::filesystem::remove(path()); }},
+    };
+    for (const auto& save : cases) {
+        SCOPED_TRACE(save.name);
+        shutDown();
+        save.spoil();
+        launchBlank();
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}))
+            << "once the version is stored, a save had been made";
+        EXPECT_EQ(readFile(path() + ".unreadable"), "") << "kept once: the second is the same empty file";
+        EXPECT_THAT(packs(), SizeIs(26));
+    }
 }
 
 TEST_F(DatabaseTest, AFileThatCantBeOpenedGivesDefaults) {

@@ -1,5 +1,6 @@
 #include "core/HintManager.h"
 #include "core/Notices.h"
+#include "core/PackBonus.h"
 #include "core/Text.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
@@ -31,7 +32,16 @@ void PrintTo(const Stored& stored, std::ostream* out) {
     *out << stored.name;
 }
 
-class SavedValuesTest : public GameTest, public WithParamInterface<Stored> {
+/// A player whose save has been made, as the settings below say.
+class PlayerTest : public GameTest {
+protected:
+    PlayerTest() {
+        launchBlank();
+        shutDown();
+    }
+};
+
+class SavedValuesTest : public PlayerTest, public WithParamInterface<Stored> {
 protected:
     const std::string file = dataDir() + Settings::kFileName;
 };
@@ -68,7 +78,25 @@ INSTANTIATE_TEST_SUITE_P(Coins, SavedValuesTest,
                                 Stored{"JunkAfterTheEnd", settingsWith("14", " junk"), 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class CutSettingsTest : public GameTest {};
+TEST_F(PlayerTest, PaidPackBonusesAreKeptOnlyAsIdsBetweenCommas) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},          {"101", true},   {"101,102", true}, {",,,", false},
+        {"101,,102", false}, {",101", false}, {"101,", false},   {"101;102", false},
+    };
+    for (const auto& [ids, kept] : cases) {
+        SCOPED_TRACE(ids);
+        shutDown();
+        replaceFile(dataDir() + Settings::kFileName,
+                    R"({"DATABASE_VERSION": 1, "paid_pack_bonuses": ")" + ids + R"("})");
+        launchBlank();
+        EXPECT_EQ(Notices::take(), kept ? std::nullopt : std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+        if (kept) {
+            EXPECT_EQ(settings().getString(PackBonus::kPaidKey), ids);
+        }
+    }
+}
+
+class CutSettingsTest : public PlayerTest {};
 
 TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
     const std::string cut = settingsWith("14").substr(0, settingsWith("14").find("\"last_login\""));

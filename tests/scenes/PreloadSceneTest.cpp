@@ -13,6 +13,8 @@
 #include "support/Fixtures.h"
 #include "support/ForeignLock.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,32 @@ using namespace engine;
 using namespace testing;
 
 namespace {
+
+/// While it lives, SQLite's waits for a lock take no time, and are added up.
+class InstantWaits {
+public:
+    InstantWaits() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "instant-waits";
+        vfs_.xSleep = [](sqlite3_vfs* /*vfs*/, int micros) {
+            waited_ += micros;
+            return micros;
+        };
+        waited_ = 0;
+        sqlite3_vfs_register(&vfs_, /*makeDflt=*/1);
+    }
+    ~InstantWaits() { sqlite3_vfs_unregister(&vfs_); }
+    InstantWaits(const InstantWaits&) = delete;
+    InstantWaits& operator=(const InstantWaits&) = delete;
+
+    static long long millis() { return waited_ / 1000; }
+
+private:
+    static inline long long waited_ = 0;
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+};
 
 class PreloadSceneTest : public GameTest {
 protected:
@@ -134,6 +162,20 @@ TEST_F(PreloadSceneTest, ASaveThatAnotherProgramTakesAfterItsCheckRefusesTheLaun
     EXPECT_THAT([this] { runUntil([] { return false; }, 60); },
                 ThrowsMessage<FatalError>(
                     AllOf(StartsWith("can't read the game in "), EndsWith("words.db: another program is using it"))));
+}
+
+TEST_F(PreloadSceneTest, ALockThatKeepsEvenReadsOutIsWaitedForTwoSecondsInAll) {
+    launchBlank();
+    shutDown();
+    const InstantWaits waits;
+    sqlite3* other = nullptr;
+    sqlite3_open((dataDir() + "words.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    launch();
+    EXPECT_THAT([this] { runUntil([] { return false; }); },
+                ThrowsMessage<FatalError>(EndsWith("words.db: another program is using it")));
+    EXPECT_EQ(waits.millis(), 2000) << "over every step that reads the save";
+    sqlite3_close(other);
 }
 
 } // namespace

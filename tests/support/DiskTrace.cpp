@@ -162,6 +162,10 @@ void DiskTrace::copyBefore(std::size_t index, std::string disk) {
     copied_ = false;
 }
 
+void DiskTrace::beforeNext(std::string step, std::function<void()> action) {
+    actions_.emplace_back(std::move(step), std::move(action));
+}
+
 int DiskTrace::sync(int descriptor, const std::string& path) const {
     before("sync", path);
     if (refusal_ != 0) {
@@ -188,5 +192,15 @@ void DiskTrace::before(const std::string& step, const std::string& path) const {
     }
     std::error_code ignored;
     const std::string name = fs::is_directory(path, ignored) ? "the folder" : fs::path(path).filename().string();
+    // An action may ask for another.
+    std::vector<std::function<void()>> due;
+    std::erase_if(actions_, [&](auto& action) {
+        const bool now = action.first.empty() || action.first == step + " " + name;
+        if (now)
+            due.push_back(std::move(action.second));
+        return now;
+    });
+    for (const std::function<void()>& action : due)
+        action();
     steps_.push_back(step + " " + name);
 }

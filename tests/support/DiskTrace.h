@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Sees each step by which a save reaches the disk: the syncs and renames of the game's own files, and the syncs and
@@ -25,6 +27,9 @@ public:
     void copyBefore(std::size_t index, std::string disk);
     /// Whether that copy has been taken.
     bool hasCopied() const { return copied_; }
+    /// Runs `action` once, just before the next step so named ("sync words.db", ...; "" for any), before that step
+    /// is taken or refused.
+    void beforeNext(std::string step, std::function<void()> action);
 
     /// From now on each save fails with `error` until `allowWrites`: the game's own files at their sync and rename,
     /// the database at each write and sync, as `SQLITE_FULL` for `ENOSPC` and as an I/O error for any other.
@@ -45,5 +50,6 @@ private:
     std::size_t copyAt_ = static_cast<std::size_t>(-1);
     std::string disk_;
     mutable bool copied_ = false;
+    mutable std::vector<std::pair<std::string, std::function<void()>>> actions_;
     std::atomic<int> refusal_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/storage/DiskSteps.h"
 #include "engine/system/Owned.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -18,6 +19,8 @@ namespace {
 
 using File = Owned<std::FILE, std::fclose>;
 
+constexpr const char* kAsideSuffix = ".unreadable";
+
 bool isPresent(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
@@ -32,6 +35,32 @@ bool copyUnder(const std::string& from, const std::string& to) {
     const File file(fdopen(descriptor, "wb"));
     return file && std::fwrite(bytes->data(), 1, bytes->size(), file.get()) == bytes->size() &&
            std::fflush(file.get()) == 0 && diskSteps().sync(descriptor, to) == 0;
+}
+
+/// Whether two files hold the same bytes, read a block at a time.
+bool sameBytes(const std::string& one, const std::string& other) {
+    const File first(std::fopen(one.c_str(), "rbe")), second(std::fopen(other.c_str(), "rbe"));
+    if (!first || !second)
+        return false;
+    std::array<char, 16384> mine, theirs;
+    for (;;) {
+        const std::size_t count = std::fread(mine.data(), 1, mine.size(), first.get());
+        if (std::fread(theirs.data(), 1, theirs.size(), second.get()) != count ||
+            !std::equal(mine.begin(), mine.begin() + count, theirs.begin()))
+            return false;
+        if (count < mine.size())
+            return !std::ferror(first.get()) && !std::ferror(second.get());
+    }
+}
+
+/// Whether `kept` already holds the file `path`, whose status is `status`: as a link to it, or as a copy.
+bool holds(const std::string& kept, const std::string& path, const struct stat& status) {
+    struct stat keptStatus {};
+    if (lstat(kept.c_str(), &keptStatus) != 0 || !S_ISREG(keptStatus.st_mode))
+        return false;
+    if (keptStatus.st_dev == status.st_dev && keptStatus.st_ino == status.st_ino)
+        return true;
+    return keptStatus.st_size == status.st_size && sameBytes(kept, path);
 }
 
 } // namespace
@@ -102,7 +131,10 @@ std::optional<std::string> keepAside(const std::string& path) {
         return std::nullopt;
     const bool isFile = S_ISREG(status.st_mode);
     for (int number = 1;; ++number) {
-        const std::string aside = path + ".unreadable" + (number == 1 ? "" : "-" + std::to_string(number));
+        const std::string aside = path + kAsideSuffix + (number == 1 ? "" : "-" + std::to_string(number));
+        // As a kill before the file was replaced leaves it.
+        if (isFile && holds(aside, path, status))
+            return syncToDisk(std::filesystem::path(path).parent_path().string()) ? std::optional(aside) : std::nullopt;
         if (isPresent(aside))
             continue;
         // A link is made at once and whole, and only where the name is free.
@@ -113,6 +145,23 @@ std::optional<std::string> keepAside(const std::string& path) {
         if (errno != EEXIST)
             return std::nullopt;
     }
+}
+
+bool hasNamesBesideItsCopies(const std::string& path) {
+    namespace fs = std::filesystem;
+    struct stat file {};
+    if (lstat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode) || file.st_nlink <= 1)
+        return false;
+    const std::string copyStem = fs::path(path).filename().string() + kAsideSuffix;
+    nlink_t ownNames = 1;
+    std::error_code failed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path(), failed)) {
+        struct stat other {};
+        if (entry.path().filename().string().starts_with(copyStem) && lstat(entry.path().c_str(), &other) == 0 &&
+            other.st_dev == file.st_dev && other.st_ino == file.st_ino)
+            ++ownNames;
+    }
+    return failed || file.st_nlink > ownNames;
 }
 
 } // namespace engine

@@ -25,7 +25,13 @@ bool syncToDisk(const std::string& path);
 
 /// Keeps what is at `path` under a new name beside it, for a file that can't be read: `path` + ".unreadable", or
 /// ".unreadable-2" and so on, never over a copy kept earlier. A file stays where it is too, so that it can be replaced
-/// whole; anything else is moved. Returns the new path, or nothing and sets `errno` when it could not be kept.
+/// whole; anything else is moved. A file that a copy already holds, as a kill before it was replaced leaves it, is not
+/// kept twice. Returns the copy's path, or nothing and sets `errno` when it could not be kept.
 std::optional<std::string> keepAside(const std::string& path);
+
+/// Whether the file at `path` has another name than its own and those of the copies that `keepAside` made of it, as a
+/// hard link gives it: a save there would be written into the other file too. A kill between keeping a file aside
+/// and replacing it leaves the file with its copy's name as well, which is no other file.
+bool hasNamesBesideItsCopies(const std::string& path);
 
 } // namespace engine
