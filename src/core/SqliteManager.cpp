@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -44,7 +45,8 @@ constexpr const char* kEarlierRebuiltSuffix = ".rebuilt";
 constexpr const char* kMakeUntold = "CREATE TABLE untold_salvage (kept_as TEXT NOT NULL, levels INTEGER NOT NULL, "
                                     "words INTEGER NOT NULL, hints INTEGER NOT NULL)";
 constexpr const char* kNoteUntold = "INSERT INTO untold_salvage VALUES (?, ?, ?, ?)";
-constexpr const char* kReadUntold = "SELECT kept_as, levels, words, hints FROM untold_salvage";
+/// The first row is the latest rebuild's; any other names a file that an earlier one kept aside.
+constexpr const char* kReadUntold = "SELECT kept_as, levels, words, hints FROM untold_salvage ORDER BY rowid";
 constexpr const char* kForgetUntold = "DROP TABLE IF EXISTS untold_salvage";
 /// The tables that every version of the save has had since the first: a file that lacks one is no save of this game.
 constexpr std::array<const char*, 11> kTables{"locale",       "flags",       "display",       "main_category",
@@ -378,6 +380,16 @@ bool carryOver(sqlite3* old, SqliteManager::Salvage& salvage) {
         oldSetting(old, "SELECT muted FROM config_mute", muted) == Read::Held ||
         oldSetting(old, "SELECT locale_id FROM config_locale", locale) == Read::Held)
         return false;
+    // A damaged save made anew at an earlier launch may not have told of the file that it kept aside.
+    if (const Statement untold = prepare(old, kReadUntold)) {
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(untold.get())) == SQLITE_ROW) {
+            if (const unsigned char* name = sqlite3_column_text(untold.get(), 0))
+                salvage.earlierKeptAs.emplace_back(reinterpret_cast<const char*>(name));
+        }
+        if (isHeld(result))
+            return false;
+    }
     if (isChoice(rated))
         (void)SqliteManager::setRate(*rated);
     if (isChoice(muted))
@@ -427,8 +439,11 @@ bool write(const std::string& sql, const Values&... values) {
 
 /// Notes in the new save, on the connection that it holds, what the player is to be told of it.
 bool noteUntold(const SqliteManager::Salvage& salvage) {
-    return Query(kMakeUntold).run() &&
-           Query(kNoteUntold, salvage.keptAs.c_str(), salvage.levels, salvage.words, salvage.hints).run();
+    if (!Query(kMakeUntold).run() ||
+        !Query(kNoteUntold, salvage.keptAs.c_str(), salvage.levels, salvage.words, salvage.hints).run())
+        return false;
+    return std::ranges::all_of(salvage.earlierKeptAs,
+                               [](const std::string& name) { return Query(kNoteUntold, name.c_str(), 0, 0, 0).run(); });
 }
 
 /// What a save made anew at an earlier launch has still to tell, as a kill came before its notice was shown.
@@ -436,7 +451,10 @@ std::optional<SqliteManager::Salvage> untold() {
     Query query(kReadUntold);
     if (!query.next())
         return std::nullopt;
-    return SqliteManager::Salvage{query.text(0), query.integer(1), query.integer(2), query.integer(3)};
+    SqliteManager::Salvage salvage{query.text(0), query.integer(1), query.integer(2), query.integer(3), {}};
+    while (query.next())
+        salvage.earlierKeptAs.push_back(query.text(0));
+    return salvage;
 }
 
 bool isPlainIdentifier(const std::string& name) {
@@ -560,7 +578,12 @@ void SqliteManager::report(const Launch& launch) {
                       {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
     else
         Notices::post(Text::kSaveMadeAnew);
-    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs}, [] { (void)Query(kForgetUntold).run(); });
+    const std::function<void()> forget = [] { (void)Query(kForgetUntold).run(); };
+    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs},
+                  salvage.earlierKeptAs.empty() ? forget : std::function<void()>{});
+    for (std::size_t at = 0; at < salvage.earlierKeptAs.size(); ++at)
+        Notices::post(Text::kDamagedSaveKeptAs, {salvage.earlierKeptAs[at]},
+                      at + 1 == salvage.earlierKeptAs.size() ? forget : std::function<void()>{});
 }
 
 bool SqliteManager::passesCheck() {
@@ -603,6 +626,7 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
                 reason = std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
             } else {
                 salvage.keptAs = fs::path(*aside).filename().string();
+                std::erase(salvage.earlierKeptAs, salvage.keptAs); // told of once
                 if (!noteUntold(salvage) || sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
                     reason = reasonOf(_db);
             }

@@ -21,6 +21,8 @@ public:
         int levels = 0;     ///< solved levels carried over
         int words = 0;      ///< found words carried over
         int hints = 0;      ///< words whose hints were carried over
+        /// Files that earlier rebuilds kept aside, whose notice the damaged save still owed.
+        std::vector<std::string> earlierKeptAs;
     };
     /// What the launch made of the save.
     struct Launch {

@@ -566,6 +566,24 @@ TEST_F(DatabaseTest, ADamagedSaveInAFolderOfTheLongestPathThatTheGameTakesIsMade
                                            Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
 }
 
+TEST_F(DatabaseTest, ASaveMadeAnewThatIsDamagedAgainBeforeItsNoticeStillTellsOfTheFirstFileKept) {
+    SqliteManager::updateSolved(level(0, 1).id);
+    for (int damage = 1; damage <= 2; ++damage) {
+        shutDown(); // before the notice was shown, the first time
+        const std::string whole = *readFile(path());
+        replaceFile(path(), noise(100, damage) + whole.substr(100));
+        launchBlank();
+    }
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable-2"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(level(0, 1).solved, 1);
+
+    shutDown();
+    launchBlank();
+    EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
+}
+
 TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMemory) {
     SqliteManager::updateSolved(level(0, 1).id);
     shutDown();
