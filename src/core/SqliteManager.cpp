@@ -534,6 +534,11 @@ SqliteManager::Launch SqliteManager::init() {
     latestRead = SQLITE_OK;
     if (launch.refusal = refusalOfPlace(); !launch.refusal.empty())
         return launch;
+    // An empty file holds nothing to keep aside: it is what opening a save that is gone leaves, or what is left of
+    // one emptied.
+    std::error_code unknown;
+    const bool empty =
+        !std::filesystem::exists(databasePath(), unknown) || std::filesystem::file_size(databasePath(), unknown) == 0;
     Inspection inspection = inspect();
     if (!inspection.refusal.empty()) {
         launch.refusal = inspection.refusal;
@@ -544,7 +549,7 @@ SqliteManager::Launch SqliteManager::init() {
     if (inspection.found == Found::Nothing && stored > 0)
         inspection.found = Found::Damaged;
     if (inspection.found == Found::Damaged) {
-        launch.refusal = rebuild(launch.salvage.emplace());
+        launch.refusal = rebuild(launch.salvage.emplace(), empty && !unknown);
         if (!launch.refusal.empty()) {
             launch.salvage.reset();
             launch.brokenScript = std::exchange(scriptFault, {});
@@ -573,14 +578,17 @@ void SqliteManager::report(const Launch& launch) {
     if (!launch.salvage)
         return;
     const Salvage& salvage = *launch.salvage;
+    // The save stops owing its notices once the last of them has been shown.
+    const std::function<void()> forget = [] { (void)Query(kForgetUntold).run(); };
+    const bool keptNone = salvage.keptAs.empty() && salvage.earlierKeptAs.empty(); // the save was gone or empty
     if (salvage.levels + salvage.words + salvage.hints > 0)
         Notices::post(Text::kSaveMadeAnewKeeping,
                       {std::to_string(salvage.levels), std::to_string(salvage.words), std::to_string(salvage.hints)});
     else
-        Notices::post(Text::kSaveMadeAnew);
-    const std::function<void()> forget = [] { (void)Query(kForgetUntold).run(); };
-    Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs},
-                  salvage.earlierKeptAs.empty() ? forget : std::function<void()>{});
+        Notices::post(Text::kSaveMadeAnew, {}, keptNone ? forget : std::function<void()>{});
+    if (!salvage.keptAs.empty())
+        Notices::post(Text::kDamagedSaveKeptAs, {salvage.keptAs},
+                      salvage.earlierKeptAs.empty() ? forget : std::function<void()>{});
     for (std::size_t at = 0; at < salvage.earlierKeptAs.size(); ++at)
         Notices::post(Text::kDamagedSaveKeptAs, {salvage.earlierKeptAs[at]},
                       at + 1 == salvage.earlierKeptAs.size() ? forget : std::function<void()>{});
@@ -598,7 +606,7 @@ std::string SqliteManager::runScripts(int from) {
     return {};
 }
 
-std::string SqliteManager::rebuild(Salvage& salvage) {
+std::string SqliteManager::rebuild(Salvage& salvage, bool empty) {
     namespace fs = std::filesystem;
     const std::string save = databasePath();
     const std::string rebuilt = (fs::path(save).parent_path() / kRebuiltName).string();
@@ -622,10 +630,10 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
             std::optional<std::string> aside;
             if (!carryOver(old.get(), salvage)) {
                 reason = kHeldElsewhere;
-            } else if (aside = keepAside(save); !aside) {
+            } else if (aside = empty ? std::optional<std::string>("") : keepAside(save); !aside) {
                 reason = std::string("it can't be read, nor kept aside: ") + std::strerror(errno);
             } else {
-                salvage.keptAs = fs::path(*aside).filename().string();
+                salvage.keptAs = aside->empty() ? "" : fs::path(*aside).filename().string();
                 std::erase(salvage.earlierKeptAs, salvage.keptAs); // told of once
                 if (!noteUntold(salvage) || sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
                     reason = reasonOf(_db);
@@ -640,11 +648,14 @@ std::string SqliteManager::rebuild(Salvage& salvage) {
     }
 
     const std::string aside = (fs::path(save).parent_path() / salvage.keptAs).string();
-    if (fs::exists(save + "-journal", ignored))
+    if (!empty && fs::exists(save + "-journal", ignored))
         diskSteps().rename(save + "-journal", aside + "-journal"); // it belongs to the damaged file
     if (diskSteps().rename(rebuilt, save) != 0 || !syncToDisk(fs::path(save).parent_path().string()))
         return std::strerror(errno);
-    logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside.c_str());
+    if (empty)
+        logError("%s is gone or empty, though the game had made it whole; the game has made it anew", save.c_str());
+    else
+        logError("%s can't be read and is kept as %s; the game has made it anew", save.c_str(), aside.c_str());
     return {};
 }
 

@@ -17,10 +17,11 @@ public:
 
     /// What was kept of a save that could not be read, when the launch made it anew from the game's content.
     struct Salvage {
-        std::string keptAs; ///< the name under which the damaged file is kept beside the save
-        int levels = 0;     ///< solved levels carried over
-        int words = 0;      ///< found words carried over
-        int hints = 0;      ///< words whose hints were carried over
+        std::string
+            keptAs;     ///< the name under which the damaged file is kept beside the save; empty when nothing was kept
+        int levels = 0; ///< solved levels carried over
+        int words = 0;  ///< found words carried over
+        int hints = 0;  ///< words whose hints were carried over
         /// Files that earlier rebuilds kept aside, whose notice the damaged save still owed.
         std::vector<std::string> earlierKeptAs;
     };
@@ -128,7 +129,9 @@ private:
     /// Runs the scripts after version `from` in their order, up to one that fails, whose reason it returns.
     static std::string runScripts(int from);
     /// Makes the new save beside the damaged one, carries over what it can and puts it in its place.
-    static std::string rebuild(Salvage& salvage);
+    /// Makes the save anew, with what can be read of the damaged one, which is kept aside. An `empty` save, one that is
+    /// gone or has no byte left, holds nothing to read or keep.
+    static std::string rebuild(Salvage& salvage, bool empty);
 
     static void open();
     static void close();

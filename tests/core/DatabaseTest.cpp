@@ -623,7 +623,7 @@ TEST_F(DatabaseTest, AFirstLaunchThatWasCutShortIsMadeAgainWithoutAWord) {
     EXPECT_EQ(sql("PRAGMA integrity_check"), "ok");
 }
 
-TEST_F(DatabaseTest, ASaveThatIsGoneOrEmptyAfterPlayIsToldOfAndKept) {
+TEST_F(DatabaseTest, ASaveThatIsGoneOrEmptyAfterPlayIsToldOf) {
     SqliteManager::updateSolved(level(0, 1).id);
     const struct {
         const char* name;
@@ -637,11 +637,14 @@ TEST_F(DatabaseTest, ASaveThatIsGoneOrEmptyAfterPlayIsToldOfAndKept) {
         shutDown();
         save.spoil();
         launchBlank();
-        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}},
-                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}))
+        // No file is named as kept, since it would hold nothing of the player's.
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnew, {}}))
             << "once the version is stored, a save had been made";
-        EXPECT_EQ(readFile(path() + ".unreadable"), "") << "kept once: the second is the same empty file";
+        EXPECT_FALSE(std::filesystem::exists(path() + ".unreadable"));
         EXPECT_THAT(packs(), SizeIs(26));
+        shutDown();
+        launchBlank();
+        EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
     }
 }
 
