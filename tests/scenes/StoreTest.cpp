@@ -291,6 +291,20 @@ TEST_F(StoreTest, NoPackIsSoldWhileTheSettingsCantBeSavedAndOneIsOnceTheyCan) {
     EXPECT_EQ(sandbox().timesCalled(java::kPurchaseStored.name), 1);
 }
 
+TEST_F(StoreTest, NoPackIsSoldOnADiskThatFilledSinceTheLastSave) {
+    start();
+    openStore();
+    DiskTrace disk(dataDir());
+    disk.refuseWrites(ENOSPC); // and nothing has tried to save since
+    const int coins = HintManager::getRemaining();
+
+    tap(row(1));
+    settle();
+    EXPECT_EQ(paymentsAsked(), 0);
+    EXPECT_TRUE(findLabel(Text::kNotSavedNoRoom)) << "says why";
+    EXPECT_EQ(HintManager::getRemaining(), coins);
+}
+
 TEST_F(StoreTest, APackWhoseCoinsCantAllBeHeldIsNotSold) {
     start();
     HintManager::setCount(HintManager::kMaxCoins - 70);

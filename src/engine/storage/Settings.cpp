@@ -259,6 +259,12 @@ bool Settings::flush() {
     return state_->saved;
 }
 
+bool Settings::saveNow() {
+    const std::lock_guard lock(state_->mutex);
+    state_->save();
+    return state_->saved;
+}
+
 int Settings::failure() const {
     const std::lock_guard lock(state_->mutex);
     return state_->saved ? 0 : state_->failure;

@@ -43,6 +43,10 @@ public:
     /// Tries again to save the changes after a write has failed. Every other change is on the disk already. True when
     /// every change is on the disk.
     bool flush();
+    /// Writes the file anew, even when every change is on the disk already, and tells whether it could: for what must
+    /// not start unless a save reaches the disk now, which an earlier save can't tell when the disk has filled since.
+    /// A failure is kept as that of any save.
+    bool saveNow();
     /// The `errno` of the save that failed last, while the changes since are not all on the disk; 0 when they are.
     /// The values read meanwhile are the changed ones, which the next save or `flush` tries to store again.
     int failure() const;

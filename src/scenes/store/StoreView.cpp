@@ -32,8 +32,8 @@ std::vector<SKU> readProducts() {
 /// Why no purchase of the product may start now, as a text, or 0. Once the store has charged for it, its coins must
 /// be kept: neither a save that fails nor the most coins that a player can hold may take them back.
 int refusalOf(const std::string& productId) {
-    // Tries the save again, so that the player may buy as soon as it works.
-    if (!settings().flush())
+    // Saves anew, so that the player may buy as soon as saves work, and not while the disk is full.
+    if (!settings().saveNow())
         return SaveRetry::labelForFile(settings().failure());
     const CoinPack* pack = findCoinPack(productId);
     if (pack && HintManager::getRemaining() > HintManager::kMaxCoins - pack->credit)
