@@ -48,8 +48,9 @@ bool SaveRetry::retry() {
     // In their order: should one fail, those after it wait for it, as they would fail the same way.
     while (!owed.empty() && owed.front()())
         owed.pop_front();
-    const bool settingsSaved = settings().flush();
-    return owed.empty() && settingsSaved;
+    if (settings().flush() && afterSettingsStored)
+        afterSettingsStored();
+    return owed.empty() && settings().failure() == 0;
 }
 
 bool SaveRetry::isHeldByAnother() {
@@ -118,6 +119,7 @@ void SaveRetry::logDatabaseFailure(const std::string& line) {
 
 void SaveRetry::forgetLastRun() {
     owed.clear();
+    afterSettingsStored = nullptr;
     tries = 0;
     latest = SQLITE_OK;
     untold = SQLITE_OK;

@@ -26,6 +26,10 @@ public:
     static bool retry();
     /// A change of the word database is owed.
     static bool owes() { return !owed.empty(); }
+    /// Run by each try that leaves the settings whole on the disk, for what waits on that above this layer: the
+    /// screens have the Java side told here of the purchases whose coins are stored. So the game's hooks for the
+    /// background and the close, whose last tries may be the first to store them, tell it too.
+    static inline std::function<void()> afterSettingsStored;
     /// The database's latest write failed because another program holds it, which may be for a moment only.
     static bool isHeldByAnother();
     /// Held while a write that is not kept here is tried again on later frames, so that its failure waits for

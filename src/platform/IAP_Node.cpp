@@ -6,6 +6,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -27,9 +29,25 @@ bool IAP_Node::isUnattended() {
     return awaitedProduct.has_value() && !(waitingNode && waitingNode->isOnStage());
 }
 
+std::pair<std::string, Settings::Value> IAP_Node::noteCredited(const std::string& productId) {
+    const std::string untold = settings().getString(kUntoldKey);
+    return {kUntoldKey, untold + (untold.empty() ? "" : ",") + productId};
+}
+
 void IAP_Node::confirmStoredCredits() {
-    if (settings().failure() == 0)
-        ObjCalls::PurchasesStored();
+    const std::string untold = settings().getString(kUntoldKey);
+    if (untold.empty() || settings().failure() != 0)
+        return;
+    // Each is taken off the list once it has been told, so that none is lost to a Java side that isn't there yet.
+    std::size_t start = 0;
+    while (start < untold.size()) {
+        const std::size_t end = std::min(untold.find(',', start), untold.size());
+        if (end > start && !ObjCalls::PurchaseStored(untold.substr(start, end - start)))
+            break;
+        start = end + 1;
+    }
+    if (start > 0)
+        settings().setString(kUntoldKey, start < untold.size() ? untold.substr(start) : "");
 }
 
 void IAP_Node::BuyProduct(const std::string& id) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/storage/Settings.h"
 #include "platform/ObjCalls.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 
 /// Runs one purchase: shows a spinner, keeps every touch from what is behind and posts `kFinished` once the store has
 /// answered. The observer reads the result and removes the node. Its origin belongs at the window's.
@@ -29,8 +31,15 @@ public:
     static bool isPurchaseRunning();
     /// An answer is owed, but the node that waited for it has left the stage.
     static bool isUnattended();
+    /// A setting: the ids of the credited purchases that the Java side has yet to hear are stored, in their order, as
+    /// in "quillora_coins_10,quillora_coins_50". It is saved with their coins, so that a kill before Java is told
+    /// leaves them to the next launch.
+    static constexpr const char* kUntoldKey = "untold_purchases";
+    /// The change to store in the same save as the coins of a purchase of this product.
+    static std::pair<std::string, engine::Settings::Value> noteCredited(const std::string& productId);
     /// Tells the Java side of the purchases credited so far once their coins are on the disk, so that it acknowledges
-    /// them to the store only then. For the screen, after a credit and after the saves are tried again.
+    /// them to the store only then, and takes them off the list. Telling twice does no harm, as the store
+    /// acknowledges once. After a credit, and after each try that stores the settings.
     static void confirmStoredCredits();
 
     /// Posts before it returns when the request can't be sent. While an answer is owed, this node asks for nothing

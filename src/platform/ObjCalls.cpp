@@ -28,8 +28,6 @@ struct State {
     PaymentState paymentState = PaymentState::Idle;
     std::string paymentError;
     std::vector<ProductInfo> products;
-    /// Credited purchases that the Java side has yet to hear are stored.
-    std::vector<std::string> unconfirmed;
 
     const ProductInfo* findProduct(std::string_view id) const {
         const auto found = std::ranges::find(products, id, &ProductInfo::id);
@@ -222,14 +220,12 @@ std::string ObjCalls::GetPaymentLastError() {
     return Locked()->paymentError;
 }
 
-void ObjCalls::PurchaseCredited(const std::string& id) {
-    Locked()->unconfirmed.push_back(id);
-}
-
-void ObjCalls::PurchasesStored() {
-    const std::vector<std::string> stored = std::exchange(Locked()->unconfirmed, {});
-    for (const std::string& id : stored)
-        callJava(java::kPurchaseStored, {id});
+bool ObjCalls::PurchaseStored(const std::string& id) {
+    const std::shared_ptr<JavaClass> javaClass = Locked()->javaClass;
+    // A Java side without the method is not told, as for any missing method.
+    if (javaClass)
+        javaClass->call(java::kPurchaseStored, {id});
+    return javaClass != nullptr;
 }
 
 void ObjCalls::ADS_Init() {

@@ -62,11 +62,9 @@ public:
     static bool ExecPayment(int request, const std::string& id);
     static PaymentState GetPaymentState();
     static std::string GetPaymentLastError();
-    /// The coins of a purchase of this product have been credited. The Java side hears of it from
-    /// `PurchasesStored`, once they are on the disk.
-    static void PurchaseCredited(const std::string& id);
-    /// Tells the Java side of each purchase credited so far, in their order: call it once their coins are stored.
-    static void PurchasesStored();
+    /// Tells the Java side that the coins of a purchase of this product are on the disk, so that it may acknowledge
+    /// the purchase to the store. False when there is no Java side yet to tell.
+    static bool PurchaseStored(const std::string& id);
 
     /// Starts the ads, and with them the clocks that space them out.
     static void ADS_Init();

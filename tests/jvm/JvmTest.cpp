@@ -29,8 +29,7 @@ void expectDefaults() {
     EXPECT_EQ(ObjCalls::ADS_GetRewardStatus(), -1);
     EXPECT_EQ(ObjCalls::GetDeviceID(), "");
     ObjCalls::OpenURL("https://example.com");
-    ObjCalls::PurchaseCredited("sold");
-    ObjCalls::PurchasesStored();
+    ObjCalls::PurchaseStored("sold");
 }
 
 class JvmTest : public testing::Test {
@@ -86,8 +85,7 @@ TEST_F(JvmTest, EveryMethodIsReachedFromAThreadThatJavaDoesNotKnow) {
         EXPECT_EQ(ObjCalls::ADS_GetRewardStatus(), 2);
         EXPECT_TRUE(ObjCalls::RequestReview());
         EXPECT_TRUE(ObjCalls::ExecPayment(7, "pack"));
-        ObjCalls::PurchaseCredited("pack");
-        ObjCalls::PurchasesStored();
+        EXPECT_TRUE(ObjCalls::PurchaseStored("pack"));
         ObjCalls::OpenURL("https://example.com");
         ObjCalls::SendMailTo("a@example.com", "Hello");
         ObjCalls::GetDeviceID();

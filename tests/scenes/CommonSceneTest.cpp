@@ -106,6 +106,30 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
     }
 }
 
+TEST_F(CommonSceneTest, APurchaseFirstStoredAsTheGameLeavesIsAcknowledgedThen) {
+    const auto acknowledgements = [this] { return sandbox().timesCalled(java::kPurchaseStored.name); };
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closes" : "goes to the background");
+        const int coins = HintManager::getRemaining() + kCoinPacks[1].credit;
+        const int acknowledgedBefore = acknowledgements();
+        DiskTrace disk(dataDir());
+        disk.refuseWrites(ENOSPC);
+        buy(kCoinPacks[1].productId);
+        ASSERT_EQ(acknowledgements(), acknowledgedBefore);
+        // Between two frames, so that only the game's leaving can store it.
+        disk.allowWrites();
+        if (closes) {
+            shutDown();
+        } else {
+            application().onEnterBackground();
+        }
+        EXPECT_EQ(Settings(dataDir()).getInt(kBalanceKey), coins);
+        EXPECT_EQ(acknowledgements(), acknowledgedBefore + 1);
+        if (!closes)
+            application().onEnterForeground();
+    }
+}
+
 TEST_F(CommonSceneTest, TheVideoIsOfferedInThePlayersLanguage) {
     for (const auto& [code, question] : {std::pair{"tr", "Bir video izleyip 1 altın kazanmak ister misin?"},
                                          std::pair{"en", "Want to watch a video and earn a coin?"}}) {

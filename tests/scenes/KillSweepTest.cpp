@@ -2,7 +2,13 @@
 #include "core/PackBonus.h"
 #include "core/Text.h"
 #include "engine/system/Clock.h"
+#include "platform/CoinPacks.h"
+#include "platform/JavaMethods.h"
+#include "platform/SDK.h"
 #include "scenes/dialogs/DailyRewardDialog.h"
+#include "scenes/store/StoreContentBox.h"
+#include "scenes/top_panel/CoinView.h"
+#include "scenes/top_panel/TopPanel.h"
 #include "support/DiskTrace.h"
 
 #include <filesystem>
@@ -83,6 +89,9 @@ protected:
         run(4);
     }
 
+    /// The purchases that the store has heard are stored.
+    int acknowledged() { return sandbox().timesCalled(java::kPurchaseStored.name); }
+
     bool isSolved() const { return sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(kLevelId)); }
 };
 
@@ -134,6 +143,77 @@ TEST_F(KillSweepTest, APackBonusIsPaidOnceWhereverTheGameIsKilledOnItsLastWord) 
                 run(4);
             },
     });
+    EXPECT_FALSE(steps.empty());
+    RecordProperty("steps", testing::PrintToString(steps));
+}
+
+TEST_F(KillSweepTest, APurchaseIsAcknowledgedToTheStoreOnceItsCoinsAreKeptWhereverTheGameIsKilled) {
+    const CoinPack& pack = kCoinPacks[1];
+    shutDown();
+    const std::string start = diskCopyPath() + ".start";
+    fs::remove_all(start);
+    fs::copy(dataDir(), start, fs::copy_options::recursive);
+
+    std::vector<std::string> steps;
+    for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
+        const std::string when = kill ? "killed before " + steps.at(*kill) : "killed after the last step";
+        SCOPED_TRACE(when);
+        shutDown();
+        fs::remove_all(dataDir());
+        fs::copy(start, dataDir(), fs::copy_options::recursive);
+        launchPlayer();
+        tap(SDK::common_scene->topPanel->coinView->plusButton);
+        run(1);
+        const int before = HintManager::getRemaining();
+        const int acknowledgedAtStart = acknowledged();
+        // Before each step: the game goes on past the instant of its kill, and so does the store hear of it.
+        std::vector<int> acknowledgedBefore;
+        bool copied = false;
+        {
+            DiskTrace trace(dataDir());
+            std::function<void()> count = [&] {
+                acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart);
+                trace.beforeNext("", count);
+            };
+            trace.beforeNext("", count);
+            if (kill)
+                trace.copyBefore(*kill, diskCopyPath());
+            tap(find<StoreContentBox>()->childNamed(pack.productId));
+            run(4);
+            if (!kill)
+                steps = trace.steps();
+            copied = trace.hasCopied();
+        }
+        ASSERT_EQ(copied, kill.has_value());
+        const int heardBeforeKill = kill ? acknowledgedBefore.at(*kill) : acknowledged() - acknowledgedAtStart;
+        if (copied)
+            crash(diskCopyPath());
+        else
+            crash();
+
+        for (const bool next : {true, false}) {
+            SCOPED_TRACE(next ? "the next launch" : "the one after");
+            const int acknowledgedBeforeLaunch = acknowledged();
+            launchPlayer();
+            run(1.5f);
+            const int coins = HintManager::getRemaining() - before;
+            const int heard = acknowledged() - acknowledgedBeforeLaunch;
+            if (coins == 0) {
+                EXPECT_EQ(heardBeforeKill + heard, 0) << "coins that were lost are not acknowledged";
+            } else {
+                EXPECT_EQ(coins, pack.credit);
+                // Telling twice is no harm, as the store acknowledges once; a purchase that it never hears of is
+                // given back.
+                if (next) {
+                    EXPECT_GE(heardBeforeKill + heard, 1);
+                    EXPECT_LE(heard, 1);
+                } else {
+                    EXPECT_EQ(heard, 0) << "told once";
+                }
+            }
+            shutDown();
+        }
+    }
     EXPECT_FALSE(steps.empty());
     RecordProperty("steps", testing::PrintToString(steps));
 }

@@ -61,10 +61,9 @@ void CommonScene::onEnter() {
     notifications().observe(RewardVideoNode::kFinished, this, [this](Node* sender) { onVideoReward(sender); });
     notifications().observe(IAP_Node::kFinished, this, [this](Node* sender) { onIapCallback(sender); });
     startTimer("unattended waits", kAdoptionInterval, [this] { adoptUnattendedWaits(); });
-    startTimer("saves", kSaveRetryInterval, [] {
-        SaveRetry::retry();
-        IAP_Node::confirmStoredCredits();
-    });
+    // Which also tells Java, at launch, of the purchases that a kill left untold.
+    SaveRetry::afterSettingsStored = IAP_Node::confirmStoredCredits;
+    startTimer("saves", kSaveRetryInterval, [] { SaveRetry::retry(); });
     startTimer("notices", kNoticeInterval, [this] {
         SaveRetry::tellFailures(kNoticeInterval);
         showNextNotice();

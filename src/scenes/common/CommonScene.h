@@ -4,6 +4,7 @@
 #include "core/DailyRewardManager.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -122,5 +123,6 @@ private:
     void addVideoNode();
     /// Carries on the wait for a payment or a video whose node went with a store or with another screen.
     void adoptUnattendedWaits();
-    static void payCoins(int amount);
+    /// With the other settings of the same change, in the same save.
+    static void payCoins(int amount, engine::Settings::Changes together = {});
 };

@@ -18,6 +18,7 @@
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -50,8 +51,8 @@ int productCoinCredit(const std::string& productId) {
 
 } // namespace
 
-void CommonScene::payCoins(int amount) {
-    HintManager::add(amount);
+void CommonScene::payCoins(int amount, Settings::Changes together) {
+    HintManager::addWith(amount, std::move(together));
     SoundManager::sfx(sound::kBonus);
 }
 
@@ -150,11 +151,13 @@ void CommonScene::onIapCallback(Node* sender) {
         }
     } else if (purchase->state == PaymentState::Succeeded) {
         const int coins = productCoinCredit(purchase->productId);
-        payCoins(coins);
-        if (coins > 0) {
-            ObjCalls::PurchaseCredited(purchase->productId);
-            IAP_Node::confirmStoredCredits();
-        }
+        // With the note that Java has yet to hear of it, in the same save: a kill before Java is told leaves that
+        // to the next launch.
+        Settings::Changes untold;
+        if (coins > 0)
+            untold.push_back(IAP_Node::noteCredited(purchase->productId));
+        payCoins(coins, std::move(untold));
+        IAP_Node::confirmStoredCredits();
         if (CoinView* counter = topPanel ? topPanel->coinView.get() : nullptr) {
             logDebug("iap top_panel->coinView is in view");
             if (storeView)
