@@ -35,8 +35,10 @@ protected:
         std::function<void()> recover;
     };
 
-    /// Returns the steps that the reward takes, which every life has been killed before in turn.
-    std::vector<std::string> sweep(const Life& life) {
+    /// Copies the data folder as it is, then gives each life a folder as that copy: the first is killed after its last
+    /// step and writes down the steps that it took, each later one before one of them in turn. Returns those steps.
+    std::vector<std::string>
+    forEachKill(const std::function<void(std::optional<std::size_t> kill, std::vector<std::string>& steps)>& life) {
         shutDown();
         const std::string start = diskCopyPath() + ".start";
         fs::remove_all(start);
@@ -44,14 +46,23 @@ protected:
 
         std::vector<std::string> steps;
         for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
-            const std::string when = kill ? "killed before " + steps.at(*kill) : "killed after the last step";
-            SCOPED_TRACE(when);
+            SCOPED_TRACE(kill ? "killed before " + steps.at(*kill) : "killed after the last step");
             shutDown();
             fs::remove_all(dataDir());
             fs::copy(start, dataDir(), fs::copy_options::recursive);
-            life.begin();
+            life(kill, steps);
             if (testing::Test::HasFatalFailure())
                 return steps;
+        }
+        return steps;
+    }
+
+    /// Returns the steps that the reward takes, which every life has been killed before in turn.
+    std::vector<std::string> sweep(const Life& life) {
+        return forEachKill([this, &life](std::optional<std::size_t> kill, std::vector<std::string>& steps) {
+            life.begin();
+            if (testing::Test::HasFatalFailure())
+                return;
             const int before = HintManager::getRemaining();
             bool copied = false;
             {
@@ -70,10 +81,9 @@ protected:
                 crash();
             life.recover();
             if (testing::Test::HasFatalFailure())
-                return steps;
-            EXPECT_EQ(HintManager::getRemaining() - before, life.reward) << when;
-        }
-        return steps;
+                return;
+            EXPECT_EQ(HintManager::getRemaining() - before, life.reward);
+        });
     }
 
     /// The tutorials of a first launch are over, and no daily reward is due.
@@ -149,71 +159,61 @@ TEST_F(KillSweepTest, APackBonusIsPaidOnceWhereverTheGameIsKilledOnItsLastWord) 
 
 TEST_F(KillSweepTest, APurchaseIsAcknowledgedToTheStoreOnceItsCoinsAreKeptWhereverTheGameIsKilled) {
     const CoinPack& pack = kCoinPacks[1];
-    shutDown();
-    const std::string start = diskCopyPath() + ".start";
-    fs::remove_all(start);
-    fs::copy(dataDir(), start, fs::copy_options::recursive);
-
-    std::vector<std::string> steps;
-    for (std::optional<std::size_t> kill; !kill || *kill < steps.size(); kill = kill ? *kill + 1 : 0) {
-        const std::string when = kill ? "killed before " + steps.at(*kill) : "killed after the last step";
-        SCOPED_TRACE(when);
-        shutDown();
-        fs::remove_all(dataDir());
-        fs::copy(start, dataDir(), fs::copy_options::recursive);
-        launchPlayer();
-        tap(SDK::common_scene->topPanel->coinView->plusButton);
-        run(1);
-        const int before = HintManager::getRemaining();
-        const int acknowledgedAtStart = acknowledged();
-        // Before each step: the game goes on past the instant of its kill, and so does the store hear of it.
-        std::vector<int> acknowledgedBefore;
-        bool copied = false;
-        {
-            DiskTrace trace(dataDir());
-            std::function<void()> count = [&] {
-                acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart);
-                trace.beforeNext("", count);
-            };
-            trace.beforeNext("", count);
-            if (kill)
-                trace.copyBefore(*kill, diskCopyPath());
-            tap(find<StoreContentBox>()->childNamed(pack.productId));
-            run(4);
-            if (!kill)
-                steps = trace.steps();
-            copied = trace.hasCopied();
-        }
-        ASSERT_EQ(copied, kill.has_value());
-        const int heardBeforeKill = kill ? acknowledgedBefore.at(*kill) : acknowledged() - acknowledgedAtStart;
-        if (copied)
-            crash(diskCopyPath());
-        else
-            crash();
-
-        for (const bool next : {true, false}) {
-            SCOPED_TRACE(next ? "the next launch" : "the one after");
-            const int acknowledgedBeforeLaunch = acknowledged();
+    const std::vector<std::string> steps =
+        forEachKill([&](std::optional<std::size_t> kill, std::vector<std::string>& seen) {
             launchPlayer();
-            run(1.5f);
-            const int coins = HintManager::getRemaining() - before;
-            const int heard = acknowledged() - acknowledgedBeforeLaunch;
-            if (coins == 0) {
-                EXPECT_EQ(heardBeforeKill + heard, 0) << "coins that were lost are not acknowledged";
-            } else {
-                EXPECT_EQ(coins, pack.credit);
-                // Telling twice is no harm, as the store acknowledges once; a purchase that it never hears of is
-                // given back.
-                if (next) {
-                    EXPECT_GE(heardBeforeKill + heard, 1);
-                    EXPECT_LE(heard, 1);
-                } else {
-                    EXPECT_EQ(heard, 0) << "told once";
-                }
+            tap(SDK::common_scene->topPanel->coinView->plusButton);
+            run(1);
+            const int before = HintManager::getRemaining();
+            const int acknowledgedAtStart = acknowledged();
+            // Before each step: the game goes on past the instant of its kill, and so does the store hear of it.
+            std::vector<int> acknowledgedBefore;
+            bool copied = false;
+            {
+                DiskTrace trace(dataDir());
+                std::function<void()> count = [&] {
+                    acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart);
+                    trace.beforeNext("", count);
+                };
+                trace.beforeNext("", count);
+                if (kill)
+                    trace.copyBefore(*kill, diskCopyPath());
+                tap(find<StoreContentBox>()->childNamed(pack.productId));
+                run(4);
+                if (!kill)
+                    seen = trace.steps();
+                copied = trace.hasCopied();
             }
-            shutDown();
-        }
-    }
+            ASSERT_EQ(copied, kill.has_value());
+            const int heardBeforeKill = kill ? acknowledgedBefore.at(*kill) : acknowledged() - acknowledgedAtStart;
+            if (copied)
+                crash(diskCopyPath());
+            else
+                crash();
+
+            for (const bool next : {true, false}) {
+                SCOPED_TRACE(next ? "the next launch" : "the one after");
+                const int acknowledgedBeforeLaunch = acknowledged();
+                launchPlayer();
+                run(1.5f);
+                const int coins = HintManager::getRemaining() - before;
+                const int heard = acknowledged() - acknowledgedBeforeLaunch;
+                if (coins == 0) {
+                    EXPECT_EQ(heardBeforeKill + heard, 0) << "coins that were lost are not acknowledged";
+                } else {
+                    EXPECT_EQ(coins, pack.credit);
+                    // Telling twice is no harm, as the store acknowledges once; a purchase that it never hears of is
+                    // given back.
+                    if (next) {
+                        EXPECT_GE(heardBeforeKill + heard, 1);
+                        EXPECT_LE(heard, 1);
+                    } else {
+                        EXPECT_EQ(heard, 0) << "told once";
+                    }
+                }
+                shutDown();
+            }
+        });
     EXPECT_FALSE(steps.empty());
     RecordProperty("steps", testing::PrintToString(steps));
 }
