@@ -1,6 +1,7 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
 #include "support/DiskTrace.h"
@@ -10,10 +11,13 @@
 #include <zip.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -170,6 +174,76 @@ TEST(ReadFile, TellsWhyAFileCantBeRead) {
         EXPECT_EQ(readFile(path, file.limit, &failure), file.bytes);
         EXPECT_EQ(failure, file.failure);
     }
+}
+
+/// A second name makes a save a hard link, through which the game would write into another file; the names of the
+/// copies that it kept of the file itself, as a kill before the file was made anew leaves them, are none.
+TEST(HardLink, IsAFileWithANameBesideItsOwnCopies) {
+    const std::string folder = testing::TempDir() + "hard-link/";
+    const std::string save = folder + "words.db";
+    const auto linkAs = [&](const std::string& name) { fs::create_hard_link(save, folder + name); };
+    const auto keepAnother = [&](const std::string& name) { replaceFile(folder + name, "an earlier damaged save"); };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool refused;
+    } cases[] = {
+        {"a name of its own", [] {}, false},
+        {"its first kept copy", [&] { linkAs("words.db.unreadable"); }, false},
+        {"a later kept copy, beside one of another file",
+         [&] {
+             keepAnother("words.db.unreadable");
+             linkAs("words.db.unreadable-2");
+         },
+         false},
+        {"a name elsewhere", [&] { linkAs("elsewhere"); }, true},
+        {"a name elsewhere, beside a kept copy of another file",
+         [&] {
+             keepAnother("words.db.unreadable");
+             linkAs("elsewhere");
+         },
+         true},
+        {"a name elsewhere and a kept copy",
+         [&] {
+             linkAs("words.db.unreadable");
+             linkAs("elsewhere");
+         },
+         true},
+    };
+    for (const auto& [name, make, refused] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        replaceFile(save, "a save");
+        make();
+        EXPECT_EQ(hasNamesBesideItsCopies(save), refused);
+    }
+}
+
+TEST(FolderLockTest, IsNotHeldByAProgramThatTheGameStartedOnceTheGameHasEnded) {
+    const std::string folder = testing::TempDir() + "folder-lock/";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    int input[2];
+    ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+    pid_t child = 0;
+    {
+        const FolderLock lock(folder);
+        // A browser opened by a link, which runs on after the game: here one that waits for its input to end.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        char program[] = "cat";
+        char* arguments[] = {program, nullptr};
+        ASSERT_EQ(posix_spawnp(&child, program, &actions, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_THROW(FolderLock{folder}, FatalError) << "a second copy while the game runs";
+    }
+    EXPECT_NO_THROW(FolderLock{folder}) << "the next launch, while the program still runs";
+    close(input[0]);
+    close(input[1]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
 }
 
 class SettingsTest : public HarnessTest<Harness> {
