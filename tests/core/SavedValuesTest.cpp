@@ -49,7 +49,7 @@ protected:
 TEST_P(SavedValuesTest, EveryValueThatReadsIsKeptAndTheRestIsToldOfOnce) {
     replaceFile(file, GetParam().contents);
     launchBlank();
-    const bool whole = GetParam().contents == settingsWith("14");
+    const bool whole = GetParam().contents == settingsWith(std::to_string(GetParam().coins));
 
     EXPECT_EQ(HintManager::getRemaining(), GetParam().coins);
     EXPECT_TRUE(TutorialView::wasTutorialViewed());
@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Coins, SavedValuesTest,
                          Values(Stored{"Whole", settingsWith("14"), 14}, Stored{"AText", settingsWith(R"("14")"), 10},
                                 Stored{"AFraction", settingsWith("14.5"), 10},
                                 Stored{"TooManyForAnInt", settingsWith("99999999999"), 10},
+                                Stored{"TheMostAPlayerCanHold", settingsWith("999999"), 999999},
                                 Stored{"MoreThanAPlayerCanHold", settingsWith("1000000"), 10},
                                 Stored{"BelowZero", settingsWith("-50"), 10}, Stored{"Null", settingsWith("null"), 10},
                                 Stored{"JunkAfterTheEnd", settingsWith("14", " junk"), 14}),
