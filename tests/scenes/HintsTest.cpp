@@ -5,6 +5,7 @@
 #include "core/Language.h"
 #include "core/SoundManager.h"
 #include "engine/storage/Settings.h"
+#include "scenes/dialogs/Toast.h"
 #include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
 
@@ -125,6 +126,11 @@ TEST_F(HintsTest, AHintThatTheSettingsCantPayForIsNotGivenAfterAKillEither) {
     launchBlank();
     EXPECT_EQ(HintManager::getRemaining(), 100);
     EXPECT_EQ(stored("hint_count"), hints);
+    // Nor has the hint moved on to the next word: the next one goes where the one taken back would have.
+    EXPECT_EQ(sqlInt("SELECT hint_index FROM sub_category WHERE id = " + std::to_string(kLevelId)), 0);
+    open();
+    EXPECT_EQ(buy(HintType::SingleLetter), 1);
+    EXPECT_EQ(slots(), "F___ __ ___");
 }
 
 TEST_F(HintsTest, AHintWaitsForAnotherProgramThatHoldsTheSaveForAMomentAndIsPaidOnce) {
@@ -132,7 +138,7 @@ TEST_F(HintsTest, AHintWaitsForAnotherProgramThatHoldsTheSaveForAMomentAndIsPaid
     const std::string before = slots();
     std::optional<ForeignLock> lock(dataDir());
     pressHint(*this, HintType::SingleLetter);
-    run(0.1f);
+    EXPECT_FALSE(runUntil([this] { return find<Toast>() != nullptr; }, 0.3f)) << "a moment's hold is not told";
     EXPECT_EQ(slots(), before) << "not shown before it is stored";
     lock.reset();
     ASSERT_TRUE(awaitInput());
