@@ -209,6 +209,27 @@ TEST_F(LevelFlowTest, ASaveThatWaitsLogsItsRunOfFailuresOnceAndOnceWhenItEnds) {
     EXPECT_EQ(count("words.db takes writes again"), 1);
 }
 
+TEST_F(LevelFlowTest, AReadThatWaitsLogsItsRunOfFailuresOnce) {
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
+    std::vector<std::string> lines;
+    setLogSink([&lines](const LogLine& line) { lines.push_back(line.text); });
+    std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotReadInUse); }));
+    run(2); // tried every frame or so
+    lock.reset();
+    ASSERT_TRUE(awaitBoard(*this));
+    setLogSink({});
+
+    EXPECT_EQ(level(), 2);
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.starts_with("Error in SqliteManager::getSubCategoryItemByLevel");
+                                    }),
+              1);
+}
+
 TEST_F(LevelFlowTest, AReaderThatHoldsTheSaveForAMomentDelaysNothing) {
     open();
     findWord("FROG");
