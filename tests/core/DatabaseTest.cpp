@@ -415,6 +415,26 @@ TEST_F(DatabaseTest, ABadPageInTheMiddleOfASaveCostsOnlyWhatIsOnIt) {
     EXPECT_THROW(sql("PRAGMA integrity_check"), std::runtime_error) << "the damage was real";
 }
 
+TEST_F(DatabaseTest, AFoundWordIsCarriedOverOnlyWhereItsRowStillHoldsTheSameWord) {
+    const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(level(9, 4).id);
+    ASSERT_GE(words.size(), 2u);
+    for (const Word& word : {words[0], words[1]})
+        SqliteManager::setWordSolved(word.id);
+    // Under the same id, the damaged file has another word, as levels that were dealt anew would leave it.
+    sql("UPDATE words SET word = 'Q' || substr(word, 2) WHERE id = " + std::to_string(words[1].id));
+    shutDown();
+    std::string damaged = *readFile(path());
+    damaged.replace(150 * 4096, 4096, noise(4096, 4));
+    replaceFile(path(), damaged);
+
+    launchBlank();
+    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"0", "1", "0"}},
+                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+    EXPECT_EQ(sqlInt("SELECT solved FROM words WHERE id = " + std::to_string(words[0].id)), 1);
+    EXPECT_EQ(sqlInt("SELECT solved FROM words WHERE id = " + std::to_string(words[1].id)), 0)
+        << "the word that the player found is not this one";
+}
+
 TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedFile) {
     const int solved = level(9, 1).id;
     SqliteManager::updateSolved(solved);
@@ -568,20 +588,34 @@ TEST_F(DatabaseTest, ADamagedSaveInAFolderOfTheLongestPathThatTheGameTakesIsMade
 
 TEST_F(DatabaseTest, ASaveMadeAnewThatIsDamagedAgainBeforeItsNoticeStillTellsOfTheFirstFileKept) {
     SqliteManager::updateSolved(level(0, 1).id);
-    for (int damage = 1; damage <= 2; ++damage) {
-        shutDown(); // before the notice was shown, the first time
-        const std::string whole = *readFile(path());
-        replaceFile(path(), noise(100, damage) + whole.substr(100));
-        launchBlank();
-    }
-    EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
-                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable-2"}},
-                                           Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
-    EXPECT_EQ(level(0, 1).solved, 1);
-
     shutDown();
-    launchBlank();
-    EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
+    const std::string start = diskCopyPath() + ".start";
+    std::filesystem::remove_all(start);
+    std::filesystem::copy(dataDir(), start);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "at the launch after a kill before the notices" : "at the launch that made it");
+        shutDown();
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::copy(start, dataDir());
+        for (int damage = 1; damage <= 2; ++damage) {
+            shutDown(); // before the notice was shown, the first time
+            const std::string whole = *readFile(path());
+            replaceFile(path(), noise(100, damage) + whole.substr(100));
+            launchBlank();
+        }
+        if (killed) {
+            shutDown();
+            launchBlank();
+        }
+        EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable-2"}},
+                                               Notices::Notice{Text::kDamagedSaveKeptAs, {"words.db.unreadable"}}));
+        EXPECT_EQ(level(0, 1).solved, 1);
+
+        shutDown();
+        launchBlank();
+        EXPECT_THAT(takeNotices(), IsEmpty()) << "told once";
+    }
 }
 
 TEST_F(DatabaseTest, ADamagedSaveLargerThanAnyRealOneIsMadeAnewWithoutACopyInMemory) {
