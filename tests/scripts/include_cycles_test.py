@@ -132,8 +132,8 @@ class IncludeCycles(unittest.TestCase):
             #include \\
               "core/GameData.h"
             """
-        breach = 'src/engine/storage/Files.cpp:{}: #include "core/GameData.h": engine/storage may not include core, a ' \
-                 "layer above it"
+        breach = ('src/engine/storage/Files.cpp:{}: #include "core/GameData.h": engine/storage may not include core, '
+                  "a layer above it")
         self.assertEqual(self.run_on({"engine/storage/Files.cpp": text}),
                          (1, [breach.format(6), breach.format(12), "2 breaches of the layers"]))
 
