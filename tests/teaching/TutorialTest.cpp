@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/Language.h"
+#include "core/SavedValues.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
@@ -238,7 +239,7 @@ TEST_F(TutorialTest, SkippingOnTheStartScreenAtAnyMomentLeavesTheWayIntoTheLevel
                                                          {2, 0.6f}, {2, 0.75f}, {2, 2}};
     for (const auto& [taps, seconds] : kTapsAndSeconds) {
         SCOPED_TRACE(testing::Message() << taps << " taps and " << seconds << " s");
-        Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+        Settings(dataDir()).setBool(SavedValues::kTutorialViewedKey, false);
         ASSERT_TRUE(launchToStartScreen());
         for (int i = 0; i < taps; ++i)
             ASSERT_TRUE(followHand(*this));

@@ -45,8 +45,8 @@ void live(const HarnessOptions& options, int witness) {
     WatchedGame game(options);
     Bot bot(game);
     Dice dice(options.seed);
-    if (engine::Settings(options.dataDir).getInt(kBalanceKey) < kDearestHint && dice.oneIn(3))
-        game.storeSetting(kBalanceKey, 100);
+    if (engine::Settings(options.dataDir).getInt(HintManager::kBalanceKey) < kDearestHint && dice.oneIn(3))
+        game.storeSetting(HintManager::kBalanceKey, 100);
     game.start();
     game.step();
     game.awaitInput();

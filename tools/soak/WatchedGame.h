@@ -12,7 +12,6 @@ inline constexpr int kPackCount = 26;
 inline constexpr int kLevelCount = 440;
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr std::int64_t kDay = 86'400;
-inline constexpr const char* kBalanceKey = "key_hint_count";
 /// Few pixels are quick to draw, and the layout depends only on the screen's shape.
 inline constexpr engine::Size kSmallPhone{135, 240};
 
