@@ -122,7 +122,7 @@ void killOneGame(const fs::path& folder, std::uint32_t seed, int kills, Tally& t
     const fs::path copy = folder / "copy";
     fs::create_directory(saves);
     Dice dice(seed);
-    HarnessOptions options{.screen = kSmallPhone, .language = dice.among(kLanguages), .printsLog = true};
+    HarnessOptions options{.screen = kSmallPhone, .language = std::string(dice.among(kLanguages)), .printsLog = true};
     Holdings holdings;
 
     for (int life = 0; life < kills; ++life) {

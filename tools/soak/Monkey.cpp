@@ -71,7 +71,7 @@ Monkey::Monkey(const std::string& folder, std::uint32_t seed, Tally& tally)
 
 HarnessOptions Monkey::pickDevice(const std::string& folder, std::uint32_t seed) {
     const Device device = dice_.among(kDevices);
-    const std::string language = dice_.oneIn(12) ? "ja" : dice_.among(kLanguages);
+    const std::string language(dice_.oneIn(12) ? "ja" : dice_.among(kLanguages));
     note("seed %u: %.0f x %.0f, cut-out %.0f, language %s", seed, device.screen.width, device.screen.height,
          device.cutout, language.c_str());
     return {folder, device.screen, device.cutout, language, seed, HarnessOptions{}.now, true};

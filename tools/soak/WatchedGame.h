@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Ledger.h"
+#include "core/ShippedLanguages.h"
 #include "harness/GameHarness.h"
 
 #include <array>
 
 namespace soak {
 
-inline constexpr std::array kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
+inline constexpr const auto& kLanguages = kShippedCodes;
 inline constexpr int kPackCount = 26;
 inline constexpr int kLevelCount = 440;
 inline constexpr int kFramesPerSecond = 60;
