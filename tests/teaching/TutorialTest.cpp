@@ -223,6 +223,31 @@ TEST_F(TutorialTest, SkippingALessonAtAnyMomentLeavesAPlayableLevel) {
     }
 }
 
+TEST_F(TutorialTest, AFreeHintIsStoredBeforeItIsShownAndLeavesTheNextHintWhereItWas) {
+    struct Lesson {
+        int level;
+        int letters;
+        bool location;
+    };
+    for (const auto& [level, letters, location] : {Lesson{2, 1, false}, Lesson{3, 4, false}, Lesson{4, 4, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        openLesson(level);
+        const Word& word = GameData::wordsToFind.front();
+        const std::string id = std::to_string(word.id);
+        const std::string levelId = std::to_string(GameData::getSubCategoryItem()->id);
+        const int next = sqlInt("SELECT hint_index FROM sub_category WHERE id = " + levelId);
+        pressLessonHint(level);
+        ASSERT_TRUE(runUntil([&] { return word.hintCount == letters; }));
+        crash();
+        launchBlank();
+
+        EXPECT_EQ(sqlInt("SELECT hint_count FROM words WHERE id = " + id), letters);
+        EXPECT_EQ(sqlInt("SELECT loc_hint FROM words WHERE id = " + id), location);
+        EXPECT_EQ(sqlInt("SELECT hint_index FROM sub_category WHERE id = " + levelId), next);
+        EXPECT_EQ(HintManager::getRemaining(), coins);
+    }
+}
+
 TEST_F(TutorialTest, AFingerThatStaysOnTheFreeHintOverASkipBuysNothing) {
     openLesson(2);
     const Vec2 button = play()->singleHintBtn->worldBounds().centre();

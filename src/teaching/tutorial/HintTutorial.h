@@ -8,6 +8,9 @@
 class HintTutorial : public TutorialViewGameScene {
 public:
     void closeTutorial() override;
+    /// Stores the free hint as the screen shows it, once it has been given. It was stored as it was given, as every
+    /// hint is; the lesson stores it again as it ends, whatever the screen has done since.
+    void storeGivenHint() const;
 
 protected:
     void indicateHintButton(HintType type, float handAngle);
