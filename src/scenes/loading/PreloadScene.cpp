@@ -63,7 +63,7 @@ std::string PreloadScene::chooseLogo() {
     }
     // Before the database is made, by the device's language, as the game will select it.
     const ShippedLanguage* shipped = findShippedLanguage(host().languageCode());
-    return std::string((shipped ? *shipped : kShippedLanguages.front()).logo);
+    return usableLogo(std::string((shipped ? *shipped : kShippedLanguages.front()).logo));
 }
 
 void PreloadScene::onExit() {
