@@ -194,10 +194,10 @@ private:
     /// Stores what the hint for the word at `nextHintWordIndex` will reveal, before it is shown. Tries again on later
     /// frames while another program holds the database, for a short while, then calls `done` with the outcome.
     void storeHint(HintType type, int triesLeft, std::function<void(bool)> done);
-    /// A tutorial's hint is free, and the hint after it goes to the same word: the lesson's hint is one that the
-    /// player has not chosen.
+    /// None while a tutorial is up: its hint is a gift.
     int priceNow(HintType type) const;
-    /// Where the next hint goes once the hint for the word at `nextHintWordIndex` is given.
+    /// Where the next hint goes once the hint for the word at `nextHintWordIndex` is given: to the next word, but for
+    /// a tutorial's free hint, which leaves it where it was.
     unsigned nextAfterHint() const;
     void deliverHint(HintType type);
     void updateAfterGivingHint(HintType type);

@@ -8,8 +8,8 @@
 class HintTutorial : public TutorialViewGameScene {
 public:
     void closeTutorial() override;
-    /// Stores the free hint as the screen shows it, once it has been given. It was stored as it was given, as every
-    /// hint is; the lesson stores it again as it ends, whatever the screen has done since.
+    /// Once the free hint has been given: stores the first word's hints as the screen shows them, and where the next
+    /// hint goes. The hint was stored as it was given, as every hint is; this stores it again as the lesson ends.
     void storeGivenHint() const;
 
 protected:
