@@ -12,8 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLastLoginKey = "last_login";
-constexpr const char* kStreakKey = "days_in_a_row";
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kLastDay = DailyRewardManager::rewardAmount.size();
 constexpr int kNoReward = -1;

@@ -19,6 +19,9 @@ class DailyRewardManager {
 public:
     /// The coins of the days 1 to 7.
     static constexpr std::array<int, 7> rewardAmount{1, 3, 5, 7, 9, 11, 13};
+    /// The settings' keys of when the last reward was collected, as decimal digits of Unix seconds, and of its day.
+    static constexpr const char* kLastLoginKey = "last_login";
+    static constexpr const char* kStreakKey = "days_in_a_row";
 
     std::int64_t lastLogin = 0; ///< when the last reward was collected, in Unix seconds; 0 for never
     int days_in_a_row = 0;      ///< the day of the reward that is due, else the stored streak

@@ -8,7 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kBalanceKey = "key_hint_count";
 constexpr int kStartingCoins = 10;
 
 /// Without the overflow of an `int`, whatever the amount.

@@ -7,6 +7,8 @@ class HintManager {
 public:
     /// The most coins a player can hold. A saved balance above it, or below zero, is not one that the game wrote.
     static constexpr int kMaxCoins = 999'999;
+    /// The balance's key in the settings.
+    static constexpr const char* kBalanceKey = "key_hint_count";
 
     static int getRemaining();
     /// Stores the new balance at once, held between 0 and `kMaxCoins`. It is for the caller to refuse a spending that

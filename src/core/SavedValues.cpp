@@ -1,5 +1,6 @@
 #include "core/SavedValues.h"
 
+#include "core/DailyRewardManager.h"
 #include "core/HintManager.h"
 #include "core/Notices.h"
 #include "core/PackBonus.h"
@@ -62,10 +63,10 @@ bool isListOfIds(const Value& value) {
 /// By the keys of the classes that keep them; a key that the game doesn't know is kept as it is.
 const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
     static const std::map<std::string_view, std::function<bool(const Value&)>> byKey{
-        {"key_hint_count", integerIn(0, HintManager::kMaxCoins)},
-        {"days_in_a_row", integerIn(0, kLongestStreak)},
-        {"last_login", isTime},
-        {"VIEWED_TUTORIAL", isTruth},
+        {HintManager::kBalanceKey, integerIn(0, HintManager::kMaxCoins)},
+        {DailyRewardManager::kStreakKey, integerIn(0, kLongestStreak)},
+        {DailyRewardManager::kLastLoginKey, isTime},
+        {SavedValues::kTutorialViewedKey, isTruth},
         {PreloadManager::kFirstOpenKey, isTime},
         {PreloadManager::kOpenCountKey, integerIn(0, std::numeric_limits<int>::max())},
         {SqliteManager::kVersionKey, integerIn(0, std::numeric_limits<int>::max())},

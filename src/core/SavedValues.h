@@ -4,6 +4,10 @@
 /// read as none, and the file is kept aside as it was, so that nothing is lost to a default written over it.
 class SavedValues {
 public:
+    /// Whether the tutorials were completed or skipped, as `TutorialView` keeps it. Its home is here, below the
+    /// screens, so that its rule and the tutorial read the one key.
+    static constexpr const char* kTutorialViewedKey = "VIEWED_TUTORIAL";
+
     /// At launch, before anything is written: forgets the values that break their rules, and tells the player once
     /// when something of the settings could not be read.
     static void check();

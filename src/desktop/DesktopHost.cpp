@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include "core/AppConfig.h"
+#include "core/ShippedLanguages.h"
 #include "engine/runtime/Window.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
@@ -52,7 +53,7 @@ std::string makeWritable(const fs::path& folder) {
 std::string gameLanguageOf(const std::string& locale) {
     std::string language = locale.substr(0, locale.find_first_of("_.@-"));
     std::ranges::transform(language, language.begin(), [](unsigned char c) { return std::tolower(c); });
-    return std::ranges::find(kLanguages, language) != kLanguages.end() ? language : "";
+    return findShippedLanguage(language) ? language : "";
 }
 
 /// The player's languages in the order of preference: those that LANGUAGE lists, then that of the locale.

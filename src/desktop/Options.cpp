@@ -1,5 +1,6 @@
 #include "desktop/Options.h"
 
+#include "core/ShippedLanguages.h"
 #include "engine/system/FatalError.h"
 
 #include <CLI/CLI.hpp>
@@ -34,10 +35,11 @@ std::string checkSize(const std::string& text) {
 }
 
 std::string checkLanguage(const std::string& text) {
-    if (std::ranges::find(kLanguages, text) != kLanguages.end())
+    // Any other code would be taken for English without a word.
+    if (findShippedLanguage(text))
         return {};
     std::string complaint = "expected one of";
-    for (const std::string_view code : kLanguages)
+    for (const std::string_view code : kShippedCodes)
         complaint.append(" ").append(code);
     return complaint;
 }

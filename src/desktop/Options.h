@@ -2,15 +2,10 @@
 
 #include "engine/Geometry.h"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace desktop {
-
-/// The languages that the game is written in. Any other code would be taken for English without a word.
-inline constexpr std::array<std::string_view, 8> kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
 
 enum class Services { Sandbox, None };
 

@@ -1,12 +1,16 @@
 // The committed script in a real database, read back the way the game reads it.
 #pragma once
 
+#include "core/ShippedLanguages.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content {
@@ -38,10 +42,22 @@ struct Language {
     friend std::ostream& operator<<(std::ostream& stream, const Language& language) { return stream << language.code; }
 };
 
-inline const std::vector<Language> kLanguages{
-    {1, "en", "en_US"}, {2, "tr", "tr_TR"}, {3, "pt", "pt_BR"}, {4, "de", "de_DE"},
-    {5, "fr", "fr_FR"}, {6, "es", "es_ES"}, {7, "it", "it_IT"}, {8, "ru", "ru_RU"},
+/// The Hunspell dictionary that each language's words are checked against.
+inline const std::map<std::string_view, std::string> kDictionaries{
+    {"en", "en_US"}, {"tr", "tr_TR"}, {"pt", "pt_BR"}, {"de", "de_DE"},
+    {"fr", "fr_FR"}, {"es", "es_ES"}, {"it", "it_IT"}, {"ru", "ru_RU"},
 };
+
+/// Every language that the game ships. One without a dictionary above has an empty name, which the tests refuse.
+inline const std::vector<Language> kLanguages = [] {
+    std::vector<Language> languages;
+    for (const ShippedLanguage& shipped : kShippedLanguages) {
+        const auto dictionary = kDictionaries.find(shipped.code);
+        languages.push_back({shipped.id, std::string(shipped.code),
+                             dictionary != kDictionaries.end() ? dictionary->second : std::string()});
+    }
+    return languages;
+}();
 
 struct Word {
     std::string text;

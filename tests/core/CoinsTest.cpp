@@ -53,7 +53,7 @@ TEST_F(CoinsTest, EveryAdditionStopsAtTheMostCoinsAndNoneGoesBelowNone) {
         {"a video", kMax, [] { HintManager::add(1); }, kMax},
         {"a daily reward", INT_MAX,
          [] {
-             HintManager::addWith(13, {{"days_in_a_row", 7}});
+             HintManager::addWith(13, {{DailyRewardManager::kStreakKey, 7}});
          },
          kMax},
         {"a pack bonus", INT_MAX - 1, [] { PackBonus::pay(101); }, kMax},
@@ -61,12 +61,12 @@ TEST_F(CoinsTest, EveryAdditionStopsAtTheMostCoinsAndNoneGoesBelowNone) {
         {"a balance set below none", 3, [] { HintManager::setCount(-50); }, 0},
     };
     for (const auto& [path, before, pay, after] : cases) {
-        settings().setInt("key_hint_count", before);
+        settings().setInt(HintManager::kBalanceKey, before);
         pay();
         EXPECT_EQ(HintManager::getRemaining(), after) << path;
-        EXPECT_EQ(Settings(dataDir()).getInt("key_hint_count"), after) << path << ", on the disk";
+        EXPECT_EQ(Settings(dataDir()).getInt(HintManager::kBalanceKey), after) << path << ", on the disk";
     }
-    EXPECT_EQ(settings().getInt("days_in_a_row"), 7) << "stored with the coins";
+    EXPECT_EQ(settings().getInt(DailyRewardManager::kStreakKey), 7) << "stored with the coins";
 }
 
 TEST_F(CoinsTest, TheRewardDayFollowsFromTheStoredStreak) {
@@ -82,8 +82,8 @@ TEST_F(CoinsTest, TheRewardDayFollowsFromTheStoredStreak) {
         {"-9223372036854775808", 3, 1}, {"99999999999999999999999", 3, 1},
     };
     for (const auto& [lastLogin, streak, day] : cases) {
-        settings().setString("last_login", lastLogin);
-        settings().setInt("days_in_a_row", streak);
+        settings().setString(DailyRewardManager::kLastLoginKey, lastLogin);
+        settings().setInt(DailyRewardManager::kStreakKey, streak);
         EXPECT_EQ(dueDay(), day) << lastLogin << ", " << streak;
     }
 }

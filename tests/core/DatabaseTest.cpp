@@ -27,7 +27,7 @@ using namespace testing;
 
 namespace {
 
-constexpr const char* kVersion = "DATABASE_VERSION";
+constexpr const char* kVersion = SqliteManager::kVersionKey;
 constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_master WHERE type = 'table'";
 
 /// Permissions don't stop root. SQLite itself only reads a file whose header names a write version it doesn't know.

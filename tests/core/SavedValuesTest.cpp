@@ -1,12 +1,17 @@
+#include "core/SavedValues.h"
+#include "core/DailyRewardManager.h"
 #include "core/HintManager.h"
 #include "core/Notices.h"
 #include "core/PackBonus.h"
+#include "core/PreloadManager.h"
+#include "core/SqliteManager.h"
 #include "core/Text.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Settings.h"
 #include "support/Fixtures.h"
 #include "teaching/tutorial/TutorialView.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace engine;
@@ -53,10 +58,10 @@ TEST_P(SavedValuesTest, EveryValueThatReadsIsKeptAndTheRestIsToldOfOnce) {
 
     EXPECT_EQ(HintManager::getRemaining(), GetParam().coins);
     EXPECT_TRUE(TutorialView::wasTutorialViewed());
-    EXPECT_EQ(settings().getInt("days_in_a_row"), 3);
-    EXPECT_EQ(settings().getString("last_login"), "1799990000");
-    EXPECT_EQ(settings().getString("paid_pack_bonuses"), "101,102");
-    EXPECT_EQ(settings().getInt("APP_OPEN_COUNT"), 12);
+    EXPECT_EQ(settings().getInt(DailyRewardManager::kStreakKey), 3);
+    EXPECT_EQ(settings().getString(DailyRewardManager::kLastLoginKey), "1799990000");
+    EXPECT_EQ(settings().getString(PackBonus::kPaidKey), "101,102");
+    EXPECT_EQ(settings().getInt(PreloadManager::kOpenCountKey), 12);
     EXPECT_EQ(readFile(file + ".unreadable"), whole ? std::nullopt : std::optional(GetParam().contents));
     EXPECT_EQ(Notices::take(), whole ? std::nullopt : std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
 
@@ -97,6 +102,36 @@ TEST_F(PlayerTest, PaidPackBonusesAreKeptOnlyAsIdsBetweenCommas) {
     }
 }
 
+/// Under whatever key the class that keeps a setting writes it, its rule goes with it: a value of another kind under
+/// each key that a game in play has written is one that the game can't have written.
+TEST_F(GameTest, EveryKeyThatTheGameWritesIsHeldToItsRule) {
+    ASSERT_TRUE(launchToStartScreen());
+    HintManager::setCount(5);
+    DailyRewardManager().updateDailyRewardLastLogin();
+    TutorialView::setTutorialViewed();
+    ASSERT_TRUE(settings().flush());
+
+    std::vector<std::pair<std::string, Settings::Value>> written;
+    settings().keepOnly([&](const std::string& key, const Settings::Value& value) {
+        written.emplace_back(key, value);
+        return true;
+    });
+    for (const char* key : {HintManager::kBalanceKey, DailyRewardManager::kLastLoginKey, DailyRewardManager::kStreakKey,
+                            SavedValues::kTutorialViewedKey, PreloadManager::kFirstOpenKey,
+                            PreloadManager::kOpenCountKey, SqliteManager::kVersionKey, PackBonus::kPaidKey})
+        EXPECT_TRUE(std::ranges::count(written, key, &decltype(written)::value_type::first)) << key << " is written";
+
+    for (const auto& [key, value] : written) {
+        SCOPED_TRACE(key);
+        const Settings::Value otherKind =
+            std::holds_alternative<int>(value) ? Settings::Value("7") : Settings::Value(7);
+        settings().set({{key, otherKind}});
+        SavedValues::check();
+        EXPECT_FALSE(settings().contains(key));
+        settings().set({{key, value}});
+    }
+}
+
 class CutSettingsTest : public PlayerTest {};
 
 TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
@@ -105,8 +140,8 @@ TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
     launchBlank();
     EXPECT_EQ(HintManager::getRemaining(), 14);
     EXPECT_TRUE(TutorialView::wasTutorialViewed());
-    EXPECT_EQ(settings().getInt("days_in_a_row"), 3);
-    EXPECT_FALSE(settings().contains("last_login"));
+    EXPECT_EQ(settings().getInt(DailyRewardManager::kStreakKey), 3);
+    EXPECT_FALSE(settings().contains(DailyRewardManager::kLastLoginKey));
     EXPECT_EQ(readFile(dataDir() + Settings::kFileName + ".unreadable"), cut);
     EXPECT_EQ(Notices::take(), std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
 }

@@ -1,5 +1,6 @@
 #include "SideMenuTest.h"
 
+#include "core/ShippedLanguages.h"
 #include "menus/side_menu/AccordionItem.h"
 #include "menus/side_menu/HelpCenter.h"
 #include "menus/side_menu/HelpTitles.h"
@@ -183,7 +184,10 @@ TEST_F(HelpCenterTest, EveryLanguagesHelpFitsWithoutScrolling) {
     // The tablet has the least room for an answer.
     options().screen = kTablet;
     start();
-    for (const std::string code : {"de", "es", "fr", "it", "pt", "ru", "tr", "en"}) {
+    // From the first, which the game starts in, through the others and back.
+    std::vector<std::string> codes(kShippedCodes.begin() + 1, kShippedCodes.end());
+    codes.emplace_back(kShippedCodes.front());
+    for (const std::string& code : codes) {
         SCOPED_TRACE(code);
         openCard(MainMenu::languageRowIndex);
         tapAndWait(flag(code));

@@ -1,4 +1,6 @@
 #include "menus/start/StartScene.h"
+#include "core/DailyRewardManager.h"
+#include "core/SavedValues.h"
 
 #include "core/GameData.h"
 #include "core/HintManager.h"
@@ -333,7 +335,7 @@ TEST_F(StartSceneTest, AFinishedGameOpensOnAValidPackWithNothingPulsing) {
 
 TEST_F(StartSceneTest, AsksForAReviewAtEveryBuildOnceTheTutorialHasBeenSeen) {
     const auto reviews = [this] { return sandbox().timesCalled(java::kRequestReview.name); };
-    Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+    Settings(dataDir()).setBool(SavedValues::kTutorialViewedKey, false);
     ASSERT_TRUE(launchToStartScreen());
     EXPECT_TRUE(following::tutorial(*this));
     back(); // skips the tutorial, which counts as seen
@@ -354,7 +356,7 @@ TEST_F(StartSceneTest, AsksForAReviewAtEveryBuildOnceTheTutorialHasBeenSeen) {
 }
 
 TEST_F(StartSceneTest, ARebuildStartsCleanAndDoesNotPayTheRewardAgain) {
-    storeSetting("last_login", "0");
+    storeSetting(DailyRewardManager::kLastLoginKey, "0");
     launchAt(0);
     ASSERT_TRUE(runUntil([&] { return !screen()->backStack.empty(); }, 1));
     run(2);
@@ -390,7 +392,7 @@ TEST_F(StartSceneTest, ADamagedLevelIsLoggedAndNotStarted) {
 
 TEST_F(StartSceneTest, WithoutPacksTheScreenShowsAndItsSelectionOpensAndCloses) {
     sql("DELETE FROM main_category");
-    Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+    Settings(dataDir()).setBool(SavedValues::kTutorialViewedKey, false);
     ASSERT_TRUE(launchToStartScreen());
     EXPECT_TRUE(hasLogged("words.db holds no packs"));
     ASSERT_TRUE(openLevelSelection(*this));

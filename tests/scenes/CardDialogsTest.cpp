@@ -1,5 +1,6 @@
 #include "BareScreen.h"
 #include "CoinScreenTest.h"
+#include "core/ShippedLanguages.h"
 #include "core/SqliteManager.h"
 #include "harness/Navigating.h"
 #include "harness/Playing.h"
@@ -227,18 +228,16 @@ TEST_F(CardDialogsTest, ARewardThatFallsDueMeanwhileIsOfferedOverTheBoard) {
 }
 
 /// The daily reward on a bare screen, in every language and on a small phone and a tablet.
-class DailyRewardCellsTest : public GameTest {
-protected:
-    static constexpr std::array kCodes{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
-};
+using DailyRewardCellsTest = GameTest;
 
 TEST_F(DailyRewardCellsTest, EachRowOfCaptionsIsOneLineInOneSizeWithWholeWords) {
     for (const Size screenSize : {Size{540, 960}, kTablet}) {
         options().screen = screenSize;
         launchBlank();
-        for (const char* code : kCodes) {
-            SCOPED_TRACE(std::string(code) + " at " + std::to_string(static_cast<int>(screenSize.width)));
-            ASSERT_TRUE(SqliteManager::setSelectedLocale(SqliteManager::getLocaleByCode(code).id));
+        for (const ShippedLanguage& language : kShippedLanguages) {
+            SCOPED_TRACE(std::string(language.code) + " at " + std::to_string(static_cast<int>(screenSize.width)));
+            ASSERT_TRUE(SqliteManager::setSelectedLocale(
+                SqliteManager::getLocaleByCode(std::string(language.code).c_str()).id));
             Language::checkLanguage();
             auto* screen = make<BareScreen>();
             stage().run(Scene::create(screen));

@@ -20,8 +20,6 @@ using desktop::Sandbox;
 
 namespace {
 
-constexpr const char* kBalanceKey = "key_hint_count";
-
 class CommonSceneTest : public BareScreenTest {
 protected:
     /// The coins that buying the product brings.
@@ -101,7 +99,7 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
             EXPECT_THAT(screen->backStack, IsEmpty());
         }
         run(1.5f);
-        EXPECT_EQ(Settings(dataDir()).getInt(kBalanceKey), before + coins) << "stored by the next try";
+        EXPECT_EQ(Settings(dataDir()).getInt(HintManager::kBalanceKey), before + coins) << "stored by the next try";
         EXPECT_EQ(acknowledgements() - acknowledgedBefore, acknowledged);
     }
 }
@@ -123,7 +121,7 @@ TEST_F(CommonSceneTest, APurchaseFirstStoredAsTheGameLeavesIsAcknowledgedThen) {
         } else {
             application().onEnterBackground();
         }
-        EXPECT_EQ(Settings(dataDir()).getInt(kBalanceKey), coins);
+        EXPECT_EQ(Settings(dataDir()).getInt(HintManager::kBalanceKey), coins);
         EXPECT_EQ(acknowledgements(), acknowledgedBefore + 1);
         if (!closes)
             application().onEnterForeground();

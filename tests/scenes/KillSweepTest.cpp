@@ -1,4 +1,5 @@
 #include "PlayTest.h"
+#include "core/DailyRewardManager.h"
 #include "core/PackBonus.h"
 #include "core/Text.h"
 #include "engine/system/Clock.h"
@@ -111,7 +112,7 @@ TEST_F(KillSweepTest, ADailyRewardIsPaidOnceWhereverTheGameIsKilled) {
         .reward = 3, // the second day's
         .begin =
             [this] {
-                storeSetting("last_login", std::to_string(nowSeconds() - 25 * kHour));
+                storeSetting(DailyRewardManager::kLastLoginKey, std::to_string(nowSeconds() - 25 * kHour));
                 ASSERT_TRUE(launchToStartScreen());
                 ASSERT_TRUE(find<DailyRewardDialog>());
             },

@@ -1,6 +1,7 @@
 #include "PlayTest.h"
 
 #include "core/GameData.h"
+#include "core/HintManager.h"
 #include "core/PackBonus.h"
 #include "core/Text.h"
 #include "desktop/Sandbox.h"
@@ -161,7 +162,7 @@ TEST_F(LevelFlowTest, ALevelWhoseLastWordCantBeStoredWaitsForItsSaveAndIsCelebra
         SCOPED_TRACE(name);
         shutDown();
         sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
-        storeSetting("key_hint_count", 10);
+        storeSetting(HintManager::kBalanceKey, 10);
         storeSetting(PackBonus::kPaidKey, std::string());
         launchBlank();
         CommonScene::tutorial_viewed = true;

@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Language.h"
+#include "core/ShippedLanguages.h"
 #include "core/StringUtil.h"
 #include "core/Text.h"
 #include "engine/scene/Input.h"
@@ -60,7 +61,8 @@ protected:
 };
 
 TEST_F(PreloadSceneTest, AFirstRunShowsTheLogoOfTheDevicesLanguage) {
-    EXPECT_TRUE(launchShows("ru", "logo_ru.png"));
+    for (const ShippedLanguage& language : kShippedLanguages)
+        EXPECT_TRUE(launchShows(std::string(language.code), std::string(language.logo))) << language.code;
     EXPECT_TRUE(launchShows("de", "logo_en.png"));
     EXPECT_TRUE(launchShows("ja", "logo_en.png"));
 }

@@ -1,4 +1,5 @@
 #include "CoinScreenTest.h"
+#include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/SoundManager.h"
 #include "engine/storage/Settings.h"
@@ -287,7 +288,7 @@ TEST_F(StoreTest, NoPackIsSoldWhileTheSettingsCantBeSavedAndOneIsOnceTheyCan) {
     settle();
     EXPECT_EQ(paymentsAsked(), 1);
     EXPECT_EQ(takeEarnings(), 71);
-    EXPECT_EQ(Settings(dataDir()).getInt("key_hint_count"), HintManager::getRemaining());
+    EXPECT_EQ(Settings(dataDir()).getInt(HintManager::kBalanceKey), HintManager::getRemaining());
     EXPECT_EQ(sandbox().timesCalled(java::kPurchaseStored.name), 1);
 }
 

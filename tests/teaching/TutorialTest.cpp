@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/Language.h"
+#include "core/SavedValues.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
@@ -222,6 +223,31 @@ TEST_F(TutorialTest, SkippingALessonAtAnyMomentLeavesAPlayableLevel) {
     }
 }
 
+TEST_F(TutorialTest, AFreeHintIsStoredBeforeItIsShownAndLeavesTheNextHintWhereItWas) {
+    struct Lesson {
+        int level;
+        int letters;
+        bool location;
+    };
+    for (const auto& [level, letters, location] : {Lesson{2, 1, false}, Lesson{3, 4, false}, Lesson{4, 4, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        openLesson(level);
+        const Word& word = GameData::wordsToFind.front();
+        const std::string id = std::to_string(word.id);
+        const std::string levelId = std::to_string(GameData::getSubCategoryItem()->id);
+        const int next = sqlInt("SELECT hint_index FROM sub_category WHERE id = " + levelId);
+        pressLessonHint(level);
+        ASSERT_TRUE(runUntil([&] { return word.hintCount == letters; }));
+        crash();
+        launchBlank();
+
+        EXPECT_EQ(sqlInt("SELECT hint_count FROM words WHERE id = " + id), letters);
+        EXPECT_EQ(sqlInt("SELECT loc_hint FROM words WHERE id = " + id), location);
+        EXPECT_EQ(sqlInt("SELECT hint_index FROM sub_category WHERE id = " + levelId), next);
+        EXPECT_EQ(HintManager::getRemaining(), coins);
+    }
+}
+
 TEST_F(TutorialTest, AFingerThatStaysOnTheFreeHintOverASkipBuysNothing) {
     openLesson(2);
     const Vec2 button = play()->singleHintBtn->worldBounds().centre();
@@ -238,7 +264,7 @@ TEST_F(TutorialTest, SkippingOnTheStartScreenAtAnyMomentLeavesTheWayIntoTheLevel
                                                          {2, 0.6f}, {2, 0.75f}, {2, 2}};
     for (const auto& [taps, seconds] : kTapsAndSeconds) {
         SCOPED_TRACE(testing::Message() << taps << " taps and " << seconds << " s");
-        Settings(dataDir()).setBool("VIEWED_TUTORIAL", false);
+        Settings(dataDir()).setBool(SavedValues::kTutorialViewedKey, false);
         ASSERT_TRUE(launchToStartScreen());
         for (int i = 0; i < taps; ++i)
             ASSERT_TRUE(followHand(*this));

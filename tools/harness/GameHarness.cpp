@@ -1,6 +1,7 @@
 #include "harness/GameHarness.h"
 
 #include "core/ConfigManager.h"
+#include "core/DailyRewardManager.h"
 #include "core/GameApplication.h"
 #include "core/GameData.h"
 #include "core/Language.h"
@@ -8,6 +9,7 @@
 #include "core/PackBonus.h"
 #include "core/PreloadManager.h"
 #include "core/SaveRetry.h"
+#include "core/SavedValues.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "engine/render/Pictures.h"
@@ -113,9 +115,9 @@ std::string GameHarness::diskCopyPath() const {
 }
 
 void GameHarness::makeReturningPlayer() {
-    Settings(dataDir()).setBool("VIEWED_TUTORIAL", true);
-    storeSetting("last_login", std::to_string(nowSeconds()));
-    storeSetting("days_in_a_row", 1);
+    Settings(dataDir()).setBool(SavedValues::kTutorialViewedKey, true);
+    storeSetting(DailyRewardManager::kLastLoginKey, std::to_string(nowSeconds()));
+    storeSetting(DailyRewardManager::kStreakKey, 1);
 }
 
 void GameHarness::storeSetting(const std::string& key, int value) {

@@ -1,29 +1,16 @@
 // What the game ships: its languages, and the packs that each of them has.
 #pragma once
 
+#include "core/ShippedLanguages.h"
+
 #include <array>
 #include <string_view>
 
 namespace puzzles {
 
-struct Locale {
-    int id;
-    std::string_view code;
-    std::string_view logo;
-    /// The capitals that the language's words may use.
-    std::string_view alphabet;
-};
-
-inline constexpr auto kLocales = std::to_array<Locale>({
-    {1, "en", "logo_en.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {2, "tr", "logo_tr.png", "ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZÂÎÛ"},
-    {3, "pt", "logo_pt.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZÁÀÂÃÇÉÊÍÓÔÕÚ"},
-    {4, "de", "logo_en.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"},
-    {5, "fr", "logo_fr.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÉÈÊËÎÏÔÙÛÜ"},
-    {6, "es", "logo_es.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÑÓÚÜ"},
-    {7, "it", "logo_it.png", "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÈÉÌÒÙ"},
-    {8, "ru", "logo_ru.png", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-});
+/// The game's own list: the generator makes each language's levels and texts from its row.
+using Locale = ShippedLanguage;
+inline constexpr const auto& kLocales = kShippedLanguages;
 
 struct PackPlan {
     /// Names the pack's title in the text files, and its icon "pack_<key>.png".

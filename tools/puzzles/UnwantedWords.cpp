@@ -1,5 +1,7 @@
 #include "puzzles/UnwantedWords.h"
 
+#include "core/ShippedLanguages.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,37 +21,12 @@ bool isReadingWay(int columnStep, int rowStep) {
     return rowStep == -1 || (rowStep == 0 && columnStep == 1);
 }
 
-struct PlainLetters {
-    std::string_view language;
-    std::u32string_view accented;
-    std::u32string_view plain;
-};
-
-/// For each language, the letters with an accent that its readers take for the plain letter. English has no accents,
-/// and German none that is not a letter of its own: Ä, Ö and Ü read as no A, O or U.
-constexpr std::array<PlainLetters, 6> kPlainLetters{{
-    // Capitals are often set without their accents, and a reader takes ETRON for ÉTRON. Ç is the same C.
-    {"fr", U"ÀÂÇÉÈÊËÎÏÔÙÛÜ", U"AACEEEEIIOUUU"},
-    // The accents mark stress, and Ü only how GU is said; a reader takes CAGON for CAGÓN. Ñ is a letter of its own.
-    {"es", U"ÁÉÍÓÚÜ", U"AEIOUU"},
-    // The accents mark stress and the quality of a vowel: PIPI reads as PIPÌ.
-    {"it", U"ÀÈÉÌÒÙ", U"AEEIOU"},
-    // The accents and the tilde are often left out in writing, and so is the cedilla: ANUS reads as ÂNUS.
-    {"pt", U"ÁÀÂÃÇÉÊÍÓÔÕÚ", U"AAAACEEIOOOU"},
-    // The circumflex only lengthens a vowel and is mostly left out. Î is the dotted İ with it, never the dotless I.
-    // Ç, Ğ, I and İ, Ö, Ş and Ü are letters of their own.
-    {"tr", U"ÂÎÛ", U"AİU"},
-    // Ё is mostly written without its dots. Й is a letter of its own.
-    {"ru", U"Ё", U"Е"},
-}};
-
 } // namespace
 
 UnwantedWords::UnwantedWords(std::string_view language, const std::vector<std::u32string>& listed) : words(listed) {
-    const auto letters = std::ranges::find(kPlainLetters, language, &PlainLetters::language);
-    if (letters != kPlainLetters.end()) {
-        accented = letters->accented;
-        plainLetters = letters->plain;
+    if (const ShippedLanguage* shipped = findShippedLanguage(language)) {
+        accented = shipped->accented;
+        plainLetters = shipped->plain;
     }
     for (int index = 0; index < std::ssize(words); ++index) {
         int node = 0;

@@ -45,8 +45,8 @@ void live(const HarnessOptions& options, int witness) {
     WatchedGame game(options);
     Bot bot(game);
     Dice dice(options.seed);
-    if (engine::Settings(options.dataDir).getInt(kBalanceKey) < kDearestHint && dice.oneIn(3))
-        game.storeSetting(kBalanceKey, 100);
+    if (engine::Settings(options.dataDir).getInt(HintManager::kBalanceKey) < kDearestHint && dice.oneIn(3))
+        game.storeSetting(HintManager::kBalanceKey, 100);
     game.start();
     game.step();
     game.awaitInput();
@@ -122,7 +122,7 @@ void killOneGame(const fs::path& folder, std::uint32_t seed, int kills, Tally& t
     const fs::path copy = folder / "copy";
     fs::create_directory(saves);
     Dice dice(seed);
-    HarnessOptions options{.screen = kSmallPhone, .language = dice.among(kLanguages), .printsLog = true};
+    HarnessOptions options{.screen = kSmallPhone, .language = std::string(dice.among(kLanguages)), .printsLog = true};
     Holdings holdings;
 
     for (int life = 0; life < kills; ++life) {

@@ -1,6 +1,7 @@
 #include "Ledger.h"
 
 #include "Workers.h"
+#include "core/DailyRewardManager.h"
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/PackBonus.h"
@@ -26,7 +27,7 @@ constexpr int kVideoReward = 1;
 constexpr long long kSecondsPerDay = 86'400;
 
 long long storedRewardTime() {
-    return std::stoll(settings().getString("last_login", "0"));
+    return std::stoll(settings().getString(DailyRewardManager::kLastLoginKey, "0"));
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void Ledger::noteDailyReward() {
 
     require(collected - lastReward_ >= kSecondsPerDay, "two daily rewards in one day");
     lastReward_ = collected;
-    owed_ += 2 * settings().getInt("days_in_a_row") - 1;
+    owed_ += 2 * settings().getInt(DailyRewardManager::kStreakKey) - 1;
 }
 
 void Ledger::noteVideo(bool pays) {

@@ -2,6 +2,8 @@
 
 #include "Checkup.h"
 #include "Trials.h"
+#include "core/DailyRewardManager.h"
+#include "core/HintManager.h"
 #include "core/PreloadManager.h"
 #include "core/SqliteManager.h"
 #include "engine/scene/Input.h"
@@ -69,7 +71,7 @@ Monkey::Monkey(const std::string& folder, std::uint32_t seed, Tally& tally)
 
 HarnessOptions Monkey::pickDevice(const std::string& folder, std::uint32_t seed) {
     const Device device = dice_.among(kDevices);
-    const std::string language = dice_.oneIn(12) ? "ja" : dice_.among(kLanguages);
+    const std::string language(dice_.oneIn(12) ? "ja" : dice_.among(kLanguages));
     note("seed %u: %.0f x %.0f, cut-out %.0f, language %s", seed, device.screen.width, device.screen.height,
          device.cutout, language.c_str());
     return {folder, device.screen, device.cutout, language, seed, HarnessOptions{}.now, true};
@@ -84,11 +86,11 @@ void Monkey::startFromSavedGame() {
     const bool isLearning = dice_.oneIn(5);
     if (!isLearning) {
         game_.makeReturningPlayer();
-        game_.storeSetting("days_in_a_row", dice_.between(1, 7));
+        game_.storeSetting(DailyRewardManager::kStreakKey, dice_.between(1, 7));
     }
     const int coins = dice_.among({0, 1, 8, 16, 5000, 5000, 999'990});
     const int launches = dice_.among({1, 20}); // after 20, a rating is asked for
-    game_.storeSetting(kBalanceKey, coins);
+    game_.storeSetting(HintManager::kBalanceKey, coins);
     game_.storeSetting(PreloadManager::kOpenCountKey, launches);
     game_.storeSetting(PreloadManager::kFirstOpenKey, std::to_string(nowMillis() - 5 * kDay * 1000));
 

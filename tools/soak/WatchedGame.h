@@ -1,18 +1,18 @@
 #pragma once
 
 #include "Ledger.h"
+#include "core/ShippedLanguages.h"
 #include "harness/GameHarness.h"
 
 #include <array>
 
 namespace soak {
 
-inline constexpr std::array kLanguages{"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
+inline constexpr const auto& kLanguages = kShippedCodes;
 inline constexpr int kPackCount = 26;
 inline constexpr int kLevelCount = 440;
 inline constexpr int kFramesPerSecond = 60;
 inline constexpr std::int64_t kDay = 86'400;
-inline constexpr const char* kBalanceKey = "key_hint_count";
 /// Few pixels are quick to draw, and the layout depends only on the screen's shape.
 inline constexpr engine::Size kSmallPhone{135, 240};
 

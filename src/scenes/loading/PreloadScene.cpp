@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/GameData.h"
 #include "core/LegacyUtil.h"
+#include "core/ShippedLanguages.h"
 #include "core/SqliteManager.h"
 #include "engine/render/Pictures.h"
 #include "engine/scene/Input.h"
@@ -21,8 +22,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kLanguagesWithLogo{"tr", "pt", "fr", "es", "it", "ru"};
 
 constexpr float kLogoLeaveTime = 0.3f;
 constexpr float kPanelTravelTime = 0.73f;
@@ -62,8 +61,9 @@ std::string PreloadScene::chooseLogo() {
         if (const std::string stored = SqliteManager::getLogoPathForPreload(); !stored.empty())
             return usableLogo(stored);
     }
-    const std::string code = host().languageCode();
-    return "logo_" + (std::ranges::count(kLanguagesWithLogo, code) > 0 ? code : "en") + ".png";
+    // Before the database is made, by the device's language, as the game will select it.
+    const ShippedLanguage* shipped = findShippedLanguage(host().languageCode());
+    return usableLogo(std::string((shipped ? *shipped : kShippedLanguages.front()).logo));
 }
 
 void PreloadScene::onExit() {

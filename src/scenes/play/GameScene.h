@@ -194,6 +194,11 @@ private:
     /// Stores what the hint for the word at `nextHintWordIndex` will reveal, before it is shown. Tries again on later
     /// frames while another program holds the database, for a short while, then calls `done` with the outcome.
     void storeHint(HintType type, int triesLeft, std::function<void(bool)> done);
+    /// None while a tutorial is up: its hint is a gift.
+    int priceNow(HintType type) const;
+    /// Where the next hint goes once the hint for the word at `nextHintWordIndex` is given: to the next word, but for
+    /// a tutorial's free hint, which leaves it where it was.
+    unsigned nextAfterHint() const;
     void deliverHint(HintType type);
     void updateAfterGivingHint(HintType type);
     LetterButton* createLetterButtonForWordBox(unsigned word, unsigned letter) const;

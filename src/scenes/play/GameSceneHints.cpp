@@ -80,7 +80,7 @@ void GameScene::onRevealWordAndLocClick(Widget* /*sender*/, TouchPhase touch) {
 void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
     if (!showPress(button, touch) || !isPlaying() || offerHintToTutorial(type))
         return;
-    if (!tutorial && HintManager::getRemaining() < priceOf(type))
+    if (HintManager::getRemaining() < priceNow(type))
         return;
 
     input().setEnabled(false);
@@ -88,12 +88,8 @@ void GameScene::onHintClick(HintType type, Widget* button, TouchPhase touch) {
         if (isPlaying())
             input().setEnabled(true);
     }));
-    // A tutorial's hints are free, and stored when it closes.
-    if (tutorial) {
-        deliverHint(type);
-        return;
-    }
-    // Stored and paid before it is shown: a hint that can't be is neither given nor paid for.
+    // Stored and paid before it is shown, as a tutorial's free hint is stored: a hint that can't be is neither given
+    // nor paid for.
     if (!findHintTarget(type))
         return;
     storeHint(type, kHintTries, [this, type, tries = SaveRetry::Tries()](bool stored) {
@@ -108,10 +104,10 @@ void GameScene::storeHint(HintType type, int triesLeft, std::function<void(bool)
     const Word& word = wordAt(nextHintWordIndex);
     Word hinted = word;
     applyHint(hinted, type);
-    if (persistHint(hinted, nextAfter(nextHintWordIndex))) {
+    if (persistHint(hinted, nextAfterHint())) {
         // Its record first: should the game end between the two, the player has the hint and hasn't paid, not the
         // other way round.
-        if (HintManager::spend(priceOf(type))) {
+        if (priceNow(type) == 0 || HintManager::spend(priceNow(type))) {
             done(true);
             return;
         }
@@ -236,9 +232,17 @@ bool GameScene::deliverWordAndLocHints() {
 void GameScene::updateAfterGivingHint(HintType /*type*/) {
     if (tutorial)
         return;
-    nextHintWordIndex = nextAfter(nextHintWordIndex);
+    nextHintWordIndex = nextAfterHint();
     GameData::getSubCategoryItem()->nextHintWordIndex = static_cast<int>(nextHintWordIndex);
     topPanel->coinView->updateView();
+}
+
+int GameScene::priceNow(HintType type) const {
+    return tutorial ? 0 : priceOf(type);
+}
+
+unsigned GameScene::nextAfterHint() const {
+    return tutorial ? nextHintWordIndex : nextAfter(nextHintWordIndex);
 }
 
 bool GameScene::persistHintCountForWordsAndNextHintIndex(unsigned word, bool locHint) const {

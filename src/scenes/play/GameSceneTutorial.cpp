@@ -2,6 +2,7 @@
 
 #include "board/WordBoxes.h"
 #include "core/GameData.h"
+#include "teaching/tutorial/HintTutorial.h"
 #include "teaching/tutorial/TutorialViewGameSceneLevel_1.h"
 #include "teaching/tutorial/TutorialViewGameSceneLevel_2.h"
 #include "teaching/tutorial/TutorialViewGameSceneLevel_3.h"
@@ -91,7 +92,7 @@ bool GameScene::offerHintToTutorial(HintType type) {
 void GameScene::clearTutorial() {
     if (!tutorial)
         return;
-    if (levelNumber() > 1)
-        persistHintCountForWordsAndNextHintIndex(0, levelNumber() == kLastTutorialLevel);
+    if (const auto* lesson = lessonOf<HintTutorial>(tutorial))
+        lesson->storeGivenHint();
     removeTutorial();
 }

@@ -85,11 +85,15 @@ Rect HintTutorial::besideFirstSlot() const {
     return room;
 }
 
+void HintTutorial::storeGivenHint() const {
+    if (hintGiven)
+        gameScene->persistHintCountForWordsAndNextHintIndex(0, hintType == HintType::WordAndLocation);
+}
+
 void HintTutorial::closeTutorial() {
     if (isClosing())
         return;
-    if (hintGiven)
-        gameScene->persistHintCountForWordsAndNextHintIndex(0, hintType == HintType::WordAndLocation);
+    storeGivenHint();
     // Switching it off drops a finger that is on it, which was promised a free hint and would now buy one.
     hintButton()->setEnabled(false);
     hintButton()->setEnabled(true);

@@ -8,6 +8,9 @@
 class HintTutorial : public TutorialViewGameScene {
 public:
     void closeTutorial() override;
+    /// Once the free hint has been given: stores the first word's hints as the screen shows them, and where the next
+    /// hint goes. The hint was stored as it was given, as every hint is; this stores it again as the lesson ends.
+    void storeGivenHint() const;
 
 protected:
     void indicateHintButton(HintType type, float handAngle);

@@ -2,6 +2,7 @@
 
 #include "core/Language.h"
 #include "core/PressFeedback.h"
+#include "core/SavedValues.h"
 #include "core/SoundManager.h"
 #include "core/Typography.h"
 #include "core/UIHelper.h"
@@ -16,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kViewedKey = "VIEWED_TUTORIAL";
-
 constexpr int kContainerZ = 400;
 constexpr int kHandZ = 100;
 constexpr Vec2 kFingertip{0, 0.3131f};
@@ -27,11 +26,11 @@ constexpr float kSkipSizePerTitle = 1.3f;
 } // namespace
 
 bool TutorialView::wasTutorialViewed() {
-    return settings().getBool(kViewedKey);
+    return settings().getBool(SavedValues::kTutorialViewedKey);
 }
 
 void TutorialView::setTutorialViewed() {
-    settings().setBool(kViewedKey, true);
+    settings().setBool(SavedValues::kTutorialViewedKey, true);
     CommonScene::tutorial_viewed = true;
 }
 
