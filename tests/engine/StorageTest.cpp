@@ -1,6 +1,7 @@
 #include "engine/storage/Archive.h"
 #include "engine/storage/Disk.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
 #include "engine/system/FatalError.h"
 #include "support/DiskTrace.h"
@@ -10,8 +11,10 @@
 #include <zip.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +173,24 @@ TEST(ReadFile, TellsWhyAFileCantBeRead) {
         EXPECT_EQ(readFile(path, file.limit, &failure), file.bytes);
         EXPECT_EQ(failure, file.failure);
     }
+}
+
+/// Any program may lock the folder as a copy of the game does: the line that refuses the launch names neither as
+/// the one to blame.
+TEST(FolderLock, AFolderThatAnotherProgramLocksIsRefusedByItsNameUntilItLetsGo) {
+    const std::string folder = testing::TempDir() + "folder-lock/";
+    fs::create_directories(folder);
+    const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    try {
+        const FolderLock lock(folder);
+        ADD_FAILURE() << "taken while another holds it";
+    } catch (const FatalError& error) {
+        EXPECT_STREQ(error.what(), ("another copy of the game, or another program, holds " + folder).c_str());
+    }
+    ::close(other);
+    EXPECT_NO_THROW(const FolderLock lock(folder));
 }
 
 class SettingsTest : public HarnessTest<Harness> {
