@@ -376,8 +376,9 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderEndsWithOneClearLineAndLeavesTheFi
 
     const Outcome outcome = shell(kBoundedStart + " --data-dir " + folder.string());
     EXPECT_EQ(outcome.status, 1) << outcome.output;
-    EXPECT_THAT(linesForThePlayer(outcome.output),
-                testing::ElementsAre("quillora: another copy of the game is open on " + folder.string()));
+    EXPECT_THAT(
+        linesForThePlayer(outcome.output),
+        testing::ElementsAre("quillora: another copy of the game, or another program, holds " + folder.string()));
     EXPECT_EQ(engine::readFile(folder / "settings.json"), settings);
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -244,6 +245,22 @@ TEST(FolderLockTest, IsNotHeldByAProgramThatTheGameStartedOnceTheGameHasEnded) {
     close(input[1]);
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
+/// Any program may lock the folder as a copy of the game does: the line that refuses the launch names neither as
+/// the one to blame.
+TEST(FolderLockTest, AFolderThatAnotherProgramLocksIsRefusedByItsNameUntilItLetsGo) {
+    const std::string folder = testing::TempDir() + "folder-lock/";
+    fs::create_directories(folder);
+    const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    try {
+        const FolderLock lock(folder);
+        ADD_FAILURE() << "taken while another holds it";
+    } catch (const FatalError& error) {
+        EXPECT_STREQ(error.what(), ("another copy of the game, or another program, holds " + folder).c_str());
+    }
+    ::close(other);
+    EXPECT_NO_THROW(const FolderLock lock(folder));
 }
 
 class SettingsTest : public HarnessTest<Harness> {

@@ -9,6 +9,7 @@
 #include "menus/start/StartScene.h"
 #include "platform/ObjCalls.h"
 #include "scenes/dialogs/Toast.h"
+#include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
 #include "support/Looks.h"
 
@@ -218,9 +219,10 @@ TEST_F(SideMenuTest, ALanguageThatCantBeStoredIsNotTaken) {
     const Vec2 onCard = flag("en")->worldPosition();
     const Vec2 onCircle = flag("fr")->worldPosition();
     {
-        const ForeignLock lock(dataDir());
+        DiskTrace disk(dataDir());
+        disk.refuseWrites(ENOSPC);
         tapAndWait(flag("fr"));
-        dismissNotice(Text::kNotSavedInUse);
+        dismissNotice(Text::kNotSavedNoRoom);
         run(kSettleTime);
     }
     EXPECT_EQ(ConfigManager::locale.code, "en");
@@ -234,6 +236,35 @@ TEST_F(SideMenuTest, ALanguageThatCantBeStoredIsNotTaken) {
     tapAndWait(flag("fr"));
     EXPECT_EQ(SqliteManager::getSelectedLocale().code, "fr");
     EXPECT_NE(findText("Réglages"), nullptr);
+}
+
+TEST_F(SideMenuTest, ALanguageWaitsForTheSaveThatAnotherProgramHoldsAndTakesItsNoticeBackOnceStored) {
+    start();
+    openCard(MainMenu::languageRowIndex);
+    std::optional<ForeignLock> lock(std::in_place, dataDir());
+    tap(flag("fr"));
+    run(1); // the flags have traded places
+    ASSERT_FALSE(find<Toast>());
+    tap(flag("de"));
+    run(2); // the other program lets go 3 s after the tap
+    EXPECT_EQ(menu()->rows[MainMenu::languageRowIndex]->accessory, flag("fr")) << "one choice at a time";
+    EXPECT_TRUE(findLabel(Text::kNotSavedInUse)) << "told while it lasts";
+    EXPECT_EQ(ConfigManager::locale.code, "en") << "not shown before it is stored";
+    EXPECT_NE(findText("Settings"), nullptr);
+
+    lock.reset();
+    ASSERT_TRUE(runUntil([] { return ConfigManager::locale.code == "fr"; }, 0.1f));
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "fr");
+    EXPECT_TRUE(runUntil([this] { return !find<Toast>(); }, 1)) << "its notice taken back";
+    ASSERT_TRUE(awaitInput());
+    run(kSettleTime);
+    EXPECT_NE(findText("Réglages"), nullptr);
+    EXPECT_EQ(menu()->rows[MainMenu::languageRowIndex]->accessory, flag("fr"));
+    EXPECT_FALSE(find<Toast>()) << "nor told again";
+
+    tapAndWait(flag("en"));
+    EXPECT_EQ(SqliteManager::getSelectedLocale().code, "en");
+    EXPECT_NE(findText("Settings"), nullptr);
 }
 
 TEST_F(SideMenuTest, AChangeOfLanguageOnThePlayScreenLeadsToItsStartScreen) {

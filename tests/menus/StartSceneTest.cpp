@@ -6,6 +6,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/SaveRetry.h"
+#include "core/SpriteBlur.h"
 #include "core/StringUtil.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
@@ -17,6 +18,7 @@
 #include "menus/levels/LevelView.h"
 #include "menus/levels/SubListItem.h"
 #include "platform/JavaMethods.h"
+#include "scenes/dialogs/Toast.h"
 #include "scenes/play/GameScene.h"
 #include "scenes/top_panel/TopPanel.h"
 #include "support/Fixtures.h"
@@ -309,6 +311,31 @@ TEST_F(StartSceneTest, WhatAnotherProgramKeepsFromBeingReadIsWaitedForToldAndSho
     EXPECT_EQ(view()->tempMainItem->title->text(), GameData::mainListData[1].label);
     EXPECT_THAT(pulsingRows(view()->subList), testing::ElementsAre(2));
     EXPECT_THAT(view()->mainList->liveItems(), testing::SizeIs(testing::Gt(1u))) << "the packs are kept";
+}
+
+TEST_F(StartSceneTest, ALockThatEndsAsItsNoticeDropsInLeavesNoEmptyToastOverTheLevels) {
+    launchAt(1, 2);
+    ASSERT_TRUE(openLevelSelection(*this));
+    int onItsWay = 0;
+    for (const int frames : {80, 90, 100}) { // from the tap on the pack to the lock's end
+        SCOPED_TRACE(frames);
+        std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+        ListItem* card = scrollToRow(*this, view()->mainList, 0);
+        ASSERT_TRUE(card);
+        tap(card);
+        step(frames - 1);
+        ASSERT_FALSE(findLabel(Text::kNotReadInUse)) << "not shown yet";
+        onItsWay += find<Toast>() != nullptr;
+        lock.reset();
+
+        EXPECT_TRUE(runUntil([&] { return !find<Toast>() && !find<SpriteBlur>(); }, 0.15f))
+            << "nothing hides the levels once they are read";
+        EXPECT_FALSE(findLabel(Text::kNotReadInUse));
+        ASSERT_TRUE(runUntil([&] { return !view()->subList->liveItems().empty() && input().isEnabled(); }));
+        back();
+        ASSERT_TRUE(runUntil([&] { return view()->state() == State::PackList && input().isEnabled(); }));
+    }
+    EXPECT_GE(onItsWay, 2) << "the notice's toast had come";
 }
 
 TEST_F(StartSceneTest, ASolvedLevelOpensTheNextAlsoAfterARestart) {

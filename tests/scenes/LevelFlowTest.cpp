@@ -1,8 +1,10 @@
 #include "PlayTest.h"
 
+#include "board/CategoryDisplay.h"
 #include "core/GameData.h"
 #include "core/HintManager.h"
 #include "core/PackBonus.h"
+#include "core/SpriteBlur.h"
 #include "core/Text.h"
 #include "desktop/Sandbox.h"
 #include "engine/storage/Disk.h"
@@ -12,6 +14,8 @@
 #include "scenes/celebrations/MainCategoryFinishedView.h"
 #include "scenes/celebrations/SubCategoryFinishedView.h"
 #include "scenes/dialogs/Toast.h"
+#include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/DiskTrace.h"
 #include "support/ForeignLock.h"
 
@@ -60,8 +64,9 @@ TEST_F(LevelFlowTest, ALevelSolvedAtFullSpeedIsStoredAndFollowedByTheNextOnce) {
 }
 
 TEST_F(LevelFlowTest, TheNextLevelThatAnotherProgramKeepsFromBeingReadComesInOnceItCanBeRead) {
-    for (const bool leave : {false, true}) {
-        SCOPED_TRACE(leave ? "left by the back key" : "waited for");
+    enum class Way { WaitedFor, BackKey, BackArrow };
+    for (const Way way : {Way::WaitedFor, Way::BackKey, Way::BackArrow}) {
+        SCOPED_TRACE(static_cast<int>(way));
         shutDown();
         sql("UPDATE words SET solved = 0; UPDATE sub_category SET solved = 0");
         launchBlank();
@@ -70,17 +75,33 @@ TEST_F(LevelFlowTest, TheNextLevelThatAnotherProgramKeepsFromBeingReadComesInOnc
         ASSERT_TRUE(solveLevel(*this));
         ASSERT_TRUE(runUntil([this] { return find<SubCategoryFinishedView>(); }));
         std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+        GameScene* screen = play();
+        ASSERT_TRUE(screen);
+        // The notice's backdrop freezes what is under it: the frame, not the celebration.
+        ASSERT_TRUE(runUntil([this] { return find<Toast>(); }, 8));
+        EXPECT_FALSE(find<SubCategoryFinishedView>());
+        EXPECT_NEAR(screen->topPanel->y(), screen->height(), 0.5f);
         ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotReadInUse); }));
         EXPECT_EQ(level(), 1) << "not yet read";
         run(4);
-        EXPECT_FALSE(find<SubCategoryFinishedView>());
         EXPECT_EQ(level(), 1);
-        if (leave) {
-            back(); // the notice goes first
-            run(1);
-            EXPECT_FALSE(findLabel(Text::kNotReadInUse));
-            back();
-            EXPECT_TRUE(runUntil([this] { return !play(); })) << "not held on an empty screen";
+        // The screen keeps its frame meanwhile: the top panel in place, with the pack's flag and the back arrow.
+        EXPECT_TRUE(screen->topPanel->isShown());
+        EXPECT_NEAR(screen->topPanel->y(), screen->height(), 0.5f);
+        EXPECT_TRUE(screen->progressState()->getFlag()->isShown());
+        EXPECT_TRUE(screen->playIcon->isShown());
+        EXPECT_FALSE(screen->categoryDisplay->isShown()) << "no clue of a level that isn't there";
+
+        if (way == Way::BackKey) {
+            back(); // at once, notice and all
+            EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
+            continue;
+        }
+        if (way == Way::BackArrow) {
+            tap(screen->centre()); // the notice is sent away first, as a touch on it does
+            ASSERT_TRUE(runUntil([this] { return !find<Toast>() && !find<SpriteBlur>(); }));
+            tap(screen->backBtn);
+            EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
             continue;
         }
 
@@ -89,9 +110,31 @@ TEST_F(LevelFlowTest, TheNextLevelThatAnotherProgramKeepsFromBeingReadComesInOnc
         EXPECT_EQ(level(), 2);
         EXPECT_EQ(boardText(*this), GameData::getSubCategoryItem()->gridText);
         EXPECT_FALSE(findLabel(Text::kNotReadInUse)) << "taken back";
+        EXPECT_TRUE(screen->categoryDisplay->isShown());
+        EXPECT_NEAR(screen->topPanel->y(), screen->height(), 0.5f);
         run(8);
         EXPECT_TRUE(solveLevel(*this));
     }
+}
+
+TEST_F(LevelFlowTest, AfterAPackTheFirstLevelOfTheNextThatCantBeReadKeepsTheFrameAndTheBackKeyLeaves) {
+    sql("DELETE FROM sub_category WHERE main_cat_id = 102 AND level > 1");
+    open();
+    ASSERT_TRUE(solveLevel(*this));
+    ASSERT_TRUE(runUntil([this] { return find<MainCategoryFinishedView>() && input().isEnabled(); }));
+    std::optional<ForeignLock> lock(std::in_place, dataDir(), ForeignLock::Kind::Exclusive);
+    tap(findLabel(Text::kNextPack));
+    run(3);
+    tap(findLabel(Text::kPlay));
+    ASSERT_TRUE(runUntil([this] { return findLabel(Text::kNotReadInUse); }, 8));
+    GameScene* screen = play();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(find<MainCategoryFinishedView>());
+    EXPECT_NEAR(screen->topPanel->y(), screen->height(), 0.5f);
+    EXPECT_TRUE(screen->playIcon->isShown());
+    EXPECT_EQ(screen->progressState()->getFlag()->shownImage(), pack().flag) << "the next pack's";
+    back();
+    EXPECT_TRUE(runUntil([this] { return !play(); }, 1));
 }
 
 TEST_F(LevelFlowTest, APackPaysItsBonusOnce) {

@@ -101,6 +101,29 @@ TEST_F(ToastTest, AnOverlayThatLeavesFromBelowTakesOnlyWhatIsItsOwn) {
     EXPECT_TRUE(find<SpriteBlur>());
 }
 
+TEST_F(ToastTest, ANoticeTakenBackBeforeItsTextShowsGoesAtOnceAndOneThatShowsLeavesAsAtATouch) {
+    const std::string text = Language::getLabel(Text::kNotReadInUse);
+    for (const int steps : {0, 12, 22}) { // its text comes some 32 frames after the toast
+        SCOPED_TRACE(steps);
+        Notices::post(Text::kNotReadInUse);
+        ASSERT_TRUE(runUntil([&] { return find<Toast>(); }));
+        step(steps);
+        Notices::withdraw(Text::kNotReadInUse);
+        EXPECT_TRUE(runUntil([&] { return !find<Toast>() && !find<SpriteBlur>(); }, 0.15f))
+            << "no empty banner over a blurred screen";
+        run(1);
+        EXPECT_FALSE(find<Toast>() || findText(text));
+        EXPECT_TRUE(input().isEnabled());
+    }
+
+    Notices::post(Text::kNotReadInUse);
+    ASSERT_TRUE(runUntil([&] { return findText(text); }));
+    Notices::withdraw(Text::kNotReadInUse);
+    run(0.15f);
+    EXPECT_TRUE(find<Toast>()) << "leaving";
+    EXPECT_TRUE(runUntil([&] { return !find<Toast>() && !find<SpriteBlur>(); }, 1));
+}
+
 TEST_F(ToastTest, NoticesFromBelowTheScreensShowOneAtATimeAndOnce) {
     Notices::post(Text::kPackFinished, {"Fruit"});
     Notices::post(Text::kStoreUnavailable);

@@ -18,7 +18,7 @@ FolderLock::FolderLock(const std::string& folder) {
         return;
     ::close(descriptor_);
     descriptor_ = -1;
-    throw FatalError("another copy of the game is open on " + folder);
+    throw FatalError("another copy of the game, or another program, holds " + folder);
 }
 
 FolderLock::~FolderLock() {

@@ -10,7 +10,7 @@ namespace engine {
 /// out.
 class FolderLock {
 public:
-    /// Throws `FatalError` when another copy holds the folder, or the folder can't be opened.
+    /// Throws `FatalError` when another copy, or any other program, holds the folder.
     explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

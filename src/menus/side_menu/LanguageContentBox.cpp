@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "core/Language.h"
 #include "core/PressFeedback.h"
+#include "core/SaveRetry.h"
 #include "core/SoundManager.h"
 #include "core/SqliteManager.h"
 #include "core/UIHelper.h"
@@ -22,6 +23,9 @@ constexpr std::array<std::size_t, 7> kGroupOfFlag{0, 1, 2, 3, 3, 2, 1};
 constexpr int kPageZ = 40;
 constexpr float kFlightTime = 0.7f;
 constexpr float kInputPause = 0.5f;
+/// A frame and a bit: a choice that waits for the save is tried again this often, each try a short one.
+constexpr float kStoreRetryInterval = 0.02f;
+constexpr const char* kStoreTimer = "store";
 
 /// Names the flag after its slot, such as "2_1".
 void joinGroup(FocusGrid& grid, std::size_t group, Node* flag) {
@@ -67,7 +71,7 @@ Button* LanguageContentBox::createFlag(const Locale& locale) {
 
 void LanguageContentBox::flagBtnOnClickListener(Button* flag, bool commit) {
     flag->setTouchHandler([this, commit](Widget* sender, TouchPhase phase) {
-        if (swapping || sender->parent() != this)
+        if (swapping || storing || sender->parent() != this)
             return;
         if (!showPress(sender, phase) || sender->tag() == ConfigManager::locale.id)
             return;
@@ -99,14 +103,38 @@ void LanguageContentBox::changeIconsPosition(Node* flag, bool commit) {
 
     run(after(kFlightTime, [this, commit, flag, former] {
         swapping = false;
-        if (commit && !selectLanguage(flag->tag())) {
-            // The flags trade places again, so that the card shows the language that is stored and shown.
-            changeIconsPosition(former, false);
-            flag->setOpacity(255);
+        if (commit)
+            commitLanguage(flag, former);
+        else
+            enableInput();
+    }));
+}
+
+void LanguageContentBox::commitLanguage(Node* flag, Node* former) {
+    const auto tryToStore = [this, flag, former] {
+        if (SqliteManager::setSelectedLocale(flag->tag())) {
+            storing = false;
+            stopTimer(kStoreTimer);
+            selectLanguage();
+            enableInput();
             return;
         }
-        enableInput();
-    }));
+        if (SaveRetry::isHeldByAnother())
+            return;
+        // The flags trade places again, so that the card shows the language that is stored and shown.
+        storing = false;
+        stopTimer(kStoreTimer);
+        changeIconsPosition(former, false);
+        flag->setOpacity(255);
+    };
+    storing = true;
+    tryToStore();
+    if (!storing)
+        return;
+    // Input stays with the player meanwhile, to dismiss the notice or leave the page; should the menu go, the choice
+    // goes with it, and the tries end.
+    enableInput();
+    startTimer(kStoreTimer, kStoreRetryInterval, [tryToStore, tries = SaveRetry::Tries()] { tryToStore(); });
 }
 
 void LanguageContentBox::handOverSlot(Node* from, Node* to) {
@@ -115,13 +143,10 @@ void LanguageContentBox::handOverSlot(Node* from, Node* to) {
     to->setName(from->name());
 }
 
-bool LanguageContentBox::selectLanguage(int localeId) {
-    if (!SqliteManager::setSelectedLocale(localeId))
-        return false;
+void LanguageContentBox::selectLanguage() {
     Language::checkLanguage();
     if (languageChangeHandler)
         languageChangeHandler();
-    return true;
 }
 
 void LanguageContentBox::enableInput() {

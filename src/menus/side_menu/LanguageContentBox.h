@@ -34,10 +34,16 @@ public:
 
 private:
     void handOverSlot(engine::Node* from, engine::Node* to);
-    /// False when the choice could not be stored; nothing changes then.
-    bool selectLanguage(int localeId);
+    /// Stores the language of `flag`, just swapped with `former`, and loads its texts. While another program holds
+    /// the save, the choice waits for it as every change of the save does: it is tried again about every frame, and
+    /// told of when that lasts, until it is stored. One that fails for another reason is not taken, and the flags
+    /// trade places again.
+    void commitLanguage(engine::Node* flag, engine::Node* former);
+    void selectLanguage();
 
     MenuRow* row = nullptr;
     std::function<void()> languageChangeHandler;
     bool swapping = false;
+    /// A choice waits to be stored; no other flag is taken meanwhile.
+    bool storing = false;
 };

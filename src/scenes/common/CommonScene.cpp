@@ -242,7 +242,7 @@ Toast* CommonScene::showToast(const std::string& text) {
 
 void CommonScene::showNextNotice() {
     if (Notices::takeWithdrawal() && noticeToast)
-        noticeToast->hide();
+        noticeToast->withdraw();
     // Before the texts are read there is nothing to say it in; the notice waits for the next screen.
     if (!showsNotices || Notices::empty() || childNamed(Toast::kName) || Language::map.empty())
         return;

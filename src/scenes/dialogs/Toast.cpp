@@ -123,6 +123,19 @@ void Toast::navigateBack() {
                          call([this] { finishClosing(); })));
 }
 
+void Toast::withdraw() {
+    if (textLabel || isClosing()) {
+        navigateBack();
+        return;
+    }
+    beginClosing();
+    stopActions();
+    stopUpdates();
+    input().setEnabled(true);
+    removeBackdrop();
+    finishClosing();
+}
+
 void Toast::finishClosing() {
     for (const std::string sheet : kSheets)
         pictures().removeSheet(sheet + ".plist");

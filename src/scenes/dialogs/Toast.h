@@ -17,6 +17,9 @@ public:
     /// The toast must have its parent. Input is switched on when the drop-in ends, or is cut short.
     void show(const std::string& message);
     void hide() { navigateBack(); }
+    /// Takes the message back, as it no longer holds: one that has yet to show goes at once with its backdrop, as
+    /// though it had never come, and one that shows leaves as a touch sends it.
+    void withdraw();
     void navigateBack() override;
 
 protected:

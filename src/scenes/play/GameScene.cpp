@@ -5,7 +5,10 @@
 #include "core/SoundManager.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "scenes/dialogs/Toast.h"
+#include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 
 using namespace engine;
 
@@ -46,9 +49,17 @@ void GameScene::onRemoved() {
 
 void GameScene::setPhase(Phase next) {
     phase = next;
-    // A level that waits for its save may be left, and the notice of why it waits dismissed.
-    input().setEnabled(isPlaying() || phase == Phase::AwaitingSave);
-    topPanel->setEnabled(isPlaying());
+    // A level that waits for its save, or a screen that waits for its next level, may be left, and the notice of why
+    // it waits dismissed.
+    const bool waitingForLevel = phase == Phase::AwaitingLevel;
+    input().setEnabled(isPlaying() || phase == Phase::AwaitingSave || waitingForLevel);
+    // Of the top panel, only its back arrow while there is no level for the rest to act on.
+    topPanel->setEnabled(isPlaying() || waitingForLevel);
+    TopPanelGameProgressState* state = progressState();
+    for (Widget* button : {static_cast<Widget*>(state->videoButton), static_cast<Widget*>(state->helpButton),
+                           static_cast<Widget*>(topPanel->coinView)})
+        if (button)
+            button->setEnabled(isPlaying());
     footer->setEnabled(isPlaying());
     menuBtn->setEnabled(isPlaying());
     if (grid && !isPlaying())
@@ -61,9 +72,17 @@ void GameScene::resumePlay() {
 }
 
 void GameScene::onBackPressed() {
-    // The pack's celebration takes input, and the key leaves from there too, as from a next level that can't be read.
-    if (!navigateOverlayBack() && (isPlaying() || phase == Phase::AwaitingSave ||
-                                   (phase == Phase::Finished && (packFinishedView || presentOnceRead))))
+    // Over a next level that can't be read there is nothing but the notice of why: the key leaves at once, and sends
+    // the notice away with the screen.
+    if (phase == Phase::AwaitingLevel) {
+        if (noticeToast)
+            noticeToast->hide();
+        backToPreviousScene();
+        return;
+    }
+    // The pack's celebration takes input, and the key leaves from there too.
+    if (!navigateOverlayBack() &&
+        (isPlaying() || phase == Phase::AwaitingSave || (phase == Phase::Finished && packFinishedView)))
         backToPreviousScene();
 }
 

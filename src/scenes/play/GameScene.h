@@ -87,8 +87,10 @@ protected:
 
 private:
     /// Overlays switch the engine's input on and off as well, so the screen keeps its own account of what it allows.
-    /// `AwaitingSave`: the level is finished, but not yet stored; the back key may leave.
-    enum class Phase { Arriving, Playing, MovingWord, Finished, AwaitingSave, Leaving };
+    /// `AwaitingSave`: the level is finished, but not yet stored; the back key may leave. `AwaitingLevel`: the
+    /// celebration has gone, but the next level can't be read yet; the top panel shows, and its back arrow and the back
+    /// key leave.
+    enum class Phase { Arriving, Playing, MovingWord, Finished, AwaitingSave, AwaitingLevel, Leaving };
     /// What follows a found word.
     enum class NextView { LevelFinished, PackFinished, LevelReplayed, LastLevelReplayed, GameFinished, Nothing };
     enum class HintVerdict { Allowed = 0, NoWordTraceable = 2, NothingToReveal = 3 };
@@ -123,6 +125,8 @@ private:
     float footerHeight() const;
     void presentLevel();
     void slideUIIn();
+    /// From above the screen, unless it is in place already.
+    void slideTopPanelIn() const;
     void slideUIOut(bool keepBanner) const;
 
     // GameSceneWordRoad.cpp
@@ -169,6 +173,8 @@ private:
     void loadLevel(int level);
     void updateSubCategoryView();
     void categoryFinishedViewDisappeared(engine::Node* view);
+    /// Keeps the screen's frame while the next level can't be read, and the level comes in once it is.
+    void awaitLevelRead();
     void clearLevel();
     void clearDataForNextSubCategory();
 
@@ -227,9 +233,8 @@ private:
     bool outOfLevels = false;
     /// The level is finished, but could not be stored yet.
     bool levelOwed = false;
-    /// The next level could not be read yet; the celebration has gone meanwhile, and it is to be shown once read.
+    /// The next level could not be read yet.
     bool levelUnread = false;
-    bool presentOnceRead = false;
     engine::Weak<MainCategoryFinishedView> packFinishedView;
     float gridTopMargin = 0;
     /// Goes round the words, so that hints spread over them.

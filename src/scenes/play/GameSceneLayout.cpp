@@ -15,6 +15,7 @@
 #include "scenes/top_panel/TopPanelGameProgressState.h"
 
 #include <array>
+#include <cmath>
 
 using namespace engine;
 
@@ -191,9 +192,7 @@ void GameScene::presentLevel() {
 void GameScene::slideUIIn() {
     if (phase != Phase::Arriving)
         return;
-    topPanel->setY(height() + topPanel->height());
-    topPanel->setVisible(true);
-    topPanel->run(moveTo(kSlideInTime, {topPanel->x(), height()}, kSlideEase));
+    slideTopPanelIn();
 
     const float boxesHeight = wordBoxes->height();
     wordBoxes->setY(-boxesHeight / 2);
@@ -210,6 +209,15 @@ void GameScene::slideUIIn() {
                              ObjCalls::AdsBannerVisibled(true);
                              slideUIInFinished();
                          })));
+}
+
+void GameScene::slideTopPanelIn() const {
+    // Over a level that waited to be read, it has come already.
+    if (topPanel->isVisible() && std::abs(topPanel->y() - height()) < 1)
+        return;
+    topPanel->setY(height() + topPanel->height());
+    topPanel->setVisible(true);
+    topPanel->run(moveTo(kSlideInTime, {topPanel->x(), height()}, kSlideEase));
 }
 
 void GameScene::slideUIOut(bool keepBanner) const {

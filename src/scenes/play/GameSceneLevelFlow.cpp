@@ -27,6 +27,8 @@ namespace {
 constexpr int kMenuBtnZ = 71;
 constexpr int kPackFinishedZ = 20;
 constexpr float kFlagFlightTime = 0.5f;
+/// Until the top panel is in place over a level that waits to be read.
+constexpr float kFrameTime = 0.4f;
 /// A frame and a bit: a save that waits is tried again this often, each try a short one.
 constexpr float kSaveRetryInterval = 0.02f;
 
@@ -228,16 +230,21 @@ void GameScene::loadLevel(int level) {
     };
     PatientRead::run(this, kReadTimer, read, [this] {
         levelUnread = false;
+        showsNotices = true;
         updateSubCategoryView();
-        if (std::exchange(presentOnceRead, false) && phase != Phase::Leaving)
+        if (phase == Phase::AwaitingLevel)
             presentLevel();
     });
+    // The notice of why it waits would freeze the celebration under its backdrop, and hide the frame that follows.
+    if (levelUnread)
+        showsNotices = false;
 }
 
 void GameScene::updateSubCategoryView() {
     createLetters();
     createWordBoxes();
     setTopPanelBodyPart();
+    categoryDisplay->setVisible(true);
     const MainCategoryItem& pack = *GameData::getMainCategoryItem();
     progressState()->setProgress(topPanel, pack.total, pack.completed, false);
     progressState()->setFlag(topPanel, pack.flag);
@@ -249,9 +256,27 @@ void GameScene::categoryFinishedViewDisappeared(Node* view) {
     if (outOfLevels)
         backToPreviousScene();
     else if (levelUnread)
-        presentOnceRead = true;
+        awaitLevelRead();
     else if (phase != Phase::Leaving)
         presentLevel();
+}
+
+void GameScene::awaitLevelRead() {
+    if (phase == Phase::Leaving)
+        return;
+    setPhase(Phase::AwaitingLevel);
+    // The pack's progress and flag, which the celebration took away; there is no clue to show yet.
+    const MainCategoryItem& pack = *GameData::getMainCategoryItem();
+    progressState()->setProgress(topPanel, pack.total, pack.completed, false);
+    progressState()->setFlag(topPanel, pack.flag);
+    categoryDisplay->setVisible(false);
+    slideTopPanelIn();
+    // The pack's icon still flies onto its flag.
+    const auto frameShown = [this] { showsNotices = true; };
+    if (packFinishedView)
+        packFinishedView->whenGone(frameShown);
+    else
+        run(after(kFrameTime, frameShown));
 }
 
 void GameScene::clearLevel() {
