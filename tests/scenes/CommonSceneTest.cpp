@@ -9,6 +9,8 @@
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
 #include "platform/JavaMethods.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/Toast.h"
 #include "support/DiskTrace.h"
 
 #include <algorithm>
@@ -68,15 +70,25 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
     const std::string file = dataDir() + Settings::kFileName;
     const struct {
         const char* name;
-        std::function<void()> earn;
+        /// Earns them while `disk` refuses the settings' save, from the answer of the store or the end of the video.
+        std::function<void(DiskTrace& disk)> earn;
         int coins;
         int acknowledged; ///< to the store, once they are stored
     } cases[] = {
-        {"a purchase", [this] { buy(kCoinPacks[1].productId); }, 70, 1},
+        {"a purchase",
+         [this](DiskTrace& disk) {
+             disk.refuseWrites(ENOSPC);
+             buy(kCoinPacks[1].productId);
+         },
+         70, 1},
         {"a video",
-         [this] {
+         [this](DiskTrace& disk) {
+             // Offered and started while saves work, as no video is otherwise.
+             const int started = sandbox().timesCalled(java::kShowVideo.name);
              tapVideoButton();
              tap(findLabel(Text::kYes));
+             ASSERT_TRUE(runUntil([&] { return sandbox().timesCalled(java::kShowVideo.name) > started; }, 2));
+             disk.refuseWrites(ENOSPC);
          },
          1, 0},
     };
@@ -88,8 +100,7 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
         const int acknowledgedBefore = acknowledgements();
         {
             DiskTrace disk(dataDir());
-            disk.refuseWrites(ENOSPC);
-            earn();
+            earn(disk);
             EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5));
             run(1);
             EXPECT_EQ(HintManager::getRemaining(), before + coins);
@@ -127,6 +138,61 @@ TEST_F(CommonSceneTest, APurchaseFirstStoredAsTheGameLeavesIsAcknowledgedThen) {
         EXPECT_EQ(acknowledgements(), acknowledgedBefore + 1);
         if (!closes)
             application().onEnterForeground();
+    }
+}
+
+TEST_F(CommonSceneTest, NoVideoStartsWhoseCoinCouldNotBeKept) {
+    const auto started = [this] { return sandbox().timesCalled(java::kShowVideo.name); };
+    const struct {
+        const char* name;
+        int coins;
+        int error;     ///< of every save of the settings from `refusedAt` on; 0 for none
+        int refusedAt; ///< 1 at the tap on the video button, 2 at the offer's yes, 0 never
+        int reason;
+    } cases[] = {
+        {"on a full disk", 10, ENOSPC, 1, Text::kNotSavedNoRoom},
+        {"on a save that can't be written", 10, EIO, 1, Text::kNotSavedUnwritable},
+        {"on a disk that fills while the offer is up", 10, ENOSPC, 2, Text::kNotSavedNoRoom},
+        {"at the most coins a player can hold", HintManager::kMaxCoins, 0, 1, Text::kCoinsBeyondMost},
+        {"one short of them", HintManager::kMaxCoins - 1, 0, 0, 0},
+    };
+    for (const auto& [name, coins, error, refusedAt, reason] : cases) {
+        SCOPED_TRACE(name);
+        HintManager::setCount(coins);
+        const int startedBefore = started();
+        {
+            DiskTrace disk(dataDir());
+            if (refusedAt == 1)
+                disk.refuseWrites(error);
+            tapVideoButton();
+            if (refusedAt != 1) {
+                ASSERT_TRUE(find<ConfirmDialog>());
+                if (refusedAt == 2)
+                    disk.refuseWrites(error);
+                tap(findLabel(Text::kYes));
+                run(3);
+            }
+            EXPECT_EQ(started() - startedBefore, refusedAt == 0 ? 1 : 0);
+            if (refusedAt != 0) {
+                EXPECT_FALSE(find<ConfirmDialog>());
+                EXPECT_TRUE(findLabel(reason)) << "says why";
+            }
+            EXPECT_EQ(HintManager::getRemaining(), refusedAt == 0 ? coins + 1 : coins);
+        }
+        // The refusal's toast, and the notice of the failure, which leaves once saves work again.
+        for (int toasts = 0; toasts < 3 && find<Toast>(); ++toasts) {
+            back();
+            run(3);
+        }
+        ASSERT_THAT(screen->backStack, IsEmpty());
+        if (error != 0) {
+            SCOPED_TRACE("once saves work again");
+            tapVideoButton();
+            EXPECT_TRUE(find<ConfirmDialog>());
+            back();
+            run(3);
+            ASSERT_THAT(screen->backStack, IsEmpty());
+        }
     }
 }
 

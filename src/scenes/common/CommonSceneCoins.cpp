@@ -30,6 +30,7 @@ constexpr int kDailyRewardZ = 300;
 constexpr int kConfirmZ = 500;
 constexpr int kRewardCoinZ = 500;
 
+constexpr int kVideoCoins = 1;
 constexpr float kVideoCheckInterval = 0.25f;
 constexpr int kSecondsBetweenVideos = 60;
 constexpr float kStoreClosingTime = 0.7f;
@@ -81,11 +82,27 @@ void CommonScene::offerRewardedVideo() {
         showToast(Language::getLabel(Text::kNoVideo));
         return;
     }
-    ConfirmDialog* dialog = ConfirmDialog::create(
-        this, Language::getLabel(Text::kVideoOfferTitle), Language::getLabel(Text::kVideoOfferQuestion),
-        Language::getLabel(Text::kYes), Language::getLabel(Text::kNo), [this] { addVideoNode(); }, {});
+    if (refusesVideo())
+        return;
+    ConfirmDialog* dialog = ConfirmDialog::create(this, Language::getLabel(Text::kVideoOfferTitle),
+                                                  Language::getLabel(Text::kVideoOfferQuestion),
+                                                  Language::getLabel(Text::kYes), Language::getLabel(Text::kNo),
+                                                  [this] {
+                                                      // Again, as the disk may have filled while the offer was up.
+                                                      if (!refusesVideo())
+                                                          addVideoNode();
+                                                  },
+                                                  {});
     addChild(dialog, kConfirmZ);
     dialog->show(this);
+}
+
+bool CommonScene::refusesVideo() {
+    // The player sits through the video before its coin is stored, so it is refused as a coin pack is.
+    const int refusal = HintManager::refusalToEarn(kVideoCoins);
+    if (refusal != 0)
+        showToast(Language::getLabel(refusal));
+    return refusal != 0;
 }
 
 void CommonScene::addVideoNode() {
@@ -114,7 +131,7 @@ void CommonScene::onVideoReward(Node* sender) {
 void CommonScene::rewardedVideoCompleted(bool rewarded) {
     if (!rewarded)
         return;
-    payCoins(1);
+    payCoins(kVideoCoins);
     animateVideoCoinReward();
 }
 
