@@ -14,6 +14,7 @@
 #include "support/DiskTrace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 using namespace engine;
@@ -193,6 +194,43 @@ TEST_F(CommonSceneTest, NoVideoStartsWhoseCoinCouldNotBeKept) {
             run(3);
             ASSERT_THAT(screen->backStack, IsEmpty());
         }
+    }
+}
+
+TEST_F(CommonSceneTest, TheJavaSideHearsOnlyOfTheGamesOwnPacksAsStored) {
+    const std::string pack = kCoinPacks[0].productId;
+    const std::string other = kCoinPacks[5].productId;
+    std::string madeUp = "made_up_0";
+    std::string onePackTooOften = pack;
+    for (int id = 1; id < 60'000; ++id) {
+        madeUp += ",made_up_" + std::to_string(id);
+        onePackTooOften += "," + pack;
+    }
+    const struct {
+        const char* name;
+        std::string untold; ///< as the settings hold it at launch
+        int told;
+        bool readable;
+    } cases[] = {
+        {"two packs", pack + "," + other, 2, true},
+        {"beside a product that is no pack", pack + ",no_ads," + other, 2, true},
+        {"60,000 made-up ids", madeUp, 0, false},
+        {"one pack, 60,000 times", onePackTooOften, 0, false},
+        {"an empty id", pack + ",," + other, 0, false},
+        {"no list of ids", "Quillora Coins 10", 0, false},
+    };
+    const std::string kept = dataDir() + Settings::kFileName + ".unreadable";
+    for (const auto& [name, untold, told, readable] : cases) {
+        SCOPED_TRACE(name);
+        shutDown();
+        std::filesystem::remove(kept);
+        storeSetting(IAP_Node::kUntoldKey, untold);
+        const int toldBefore = sandbox().timesCalled(java::kPurchaseStored.name);
+        openScreen();
+        run(1.5f);
+        EXPECT_EQ(sandbox().timesCalled(java::kPurchaseStored.name) - toldBefore, told);
+        EXPECT_EQ(settings().getString(IAP_Node::kUntoldKey), "");
+        EXPECT_EQ(readFile(kept).has_value(), !readable);
     }
 }
 
