@@ -119,8 +119,6 @@ protected:
 
 private:
     void offerRewardedVideo();
-    /// Says why no video may start now, when one may not. True then.
-    bool refusesVideo();
     /// Starts a video, or waits for the one that is running.
     void addVideoNode();
     /// Carries on the wait for a payment or a video whose node went with a store or with another screen.

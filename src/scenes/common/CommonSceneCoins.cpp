@@ -82,27 +82,25 @@ void CommonScene::offerRewardedVideo() {
         showToast(Language::getLabel(Text::kNoVideo));
         return;
     }
-    if (refusesVideo())
+    // The player sits through the video before its coin is stored, so it is refused as a coin pack is.
+    if (const int refusal = HintManager::refusalToEarn(kVideoCoins); refusal != 0) {
+        showToast(Language::getLabel(refusal));
         return;
-    ConfirmDialog* dialog = ConfirmDialog::create(this, Language::getLabel(Text::kVideoOfferTitle),
-                                                  Language::getLabel(Text::kVideoOfferQuestion),
-                                                  Language::getLabel(Text::kYes), Language::getLabel(Text::kNo),
-                                                  [this] {
-                                                      // Again, as the disk may have filled while the offer was up.
-                                                      if (!refusesVideo())
-                                                          addVideoNode();
-                                                  },
-                                                  {});
+    }
+    const auto start = [this] {
+        // Asked again, as the disk may have filled while the offer was up.
+        if (const int refusal = HintManager::refusalToEarn(kVideoCoins); refusal != 0) {
+            // Once the offer's backdrop has gone, which the toast would otherwise take into its own.
+            run(after(0, [this, refusal] { showToast(Language::getLabel(refusal)); }));
+            return;
+        }
+        addVideoNode();
+    };
+    ConfirmDialog* dialog = ConfirmDialog::create(
+        this, Language::getLabel(Text::kVideoOfferTitle), Language::getLabel(Text::kVideoOfferQuestion),
+        Language::getLabel(Text::kYes), Language::getLabel(Text::kNo), start, {});
     addChild(dialog, kConfirmZ);
     dialog->show(this);
-}
-
-bool CommonScene::refusesVideo() {
-    // The player sits through the video before its coin is stored, so it is refused as a coin pack is.
-    const int refusal = HintManager::refusalToEarn(kVideoCoins);
-    if (refusal != 0)
-        showToast(Language::getLabel(refusal));
-    return refusal != 0;
 }
 
 void CommonScene::addVideoNode() {
