@@ -44,7 +44,7 @@ void IAP_Node::confirmStoredCredits() {
     while (start < untold.size()) {
         const std::size_t end = std::min(untold.find(',', start), untold.size());
         const std::string id = untold.substr(start, end - start);
-        // Only the game's own packs, whatever a hand-edited file lists: the store has sold no other.
+        // Only the game's own packs, whatever a hand-edited file lists: a credit notes no other.
         if (findCoinPack(id) && !ObjCalls::PurchaseStored(id))
             break;
         start = end + 1;
