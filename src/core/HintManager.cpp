@@ -1,5 +1,7 @@
 #include "core/HintManager.h"
 
+#include "core/SaveRetry.h"
+#include "core/Text.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
@@ -40,4 +42,12 @@ bool HintManager::spend(int price) {
     // Else the next save of the settings would store the price of what was not given.
     settings().setInt(kBalanceKey, before);
     return false;
+}
+
+int HintManager::refusalToEarn(int coins) {
+    if (!settings().saveNow())
+        return SaveRetry::labelForFile(settings().failure());
+    if (getRemaining() > kMaxCoins - coins)
+        return Text::kCoinsBeyondMost;
+    return 0;
 }

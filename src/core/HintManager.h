@@ -23,4 +23,9 @@ public:
     /// when it could not be stored: what it was to pay for is then not to be given.
     [[nodiscard]] static bool spend(int price);
     static bool hasMore() { return getRemaining() > 0; }
+    /// Why `coins` that the player earns before they can be stored, by a purchase or a rewarded video, may not be
+    /// earned now, as the text that says so; 0 when they may. Once earned they must be kept: neither a save that fails
+    /// nor the most coins a player can hold may take them back. It saves the settings anew, since the disk may have
+    /// filled since the last save, and so that they may be earned again as soon as saves work.
+    static int refusalToEarn(int coins);
 };

@@ -60,6 +60,31 @@ bool isListOfIds(const Value& value) {
     return afterDigit || text->empty();
 }
 
+/// Far more purchases than can wait to be told to the Java side: an id leaves the list at the first save that stores
+/// it, and the store sells one pack at a time, and none while the settings can't be saved.
+constexpr std::size_t kMostUntoldPurchases = 100;
+
+/// Store product ids, each followed by a comma but the last, and few enough to tell at one launch: none,
+/// "quillora_coins_10" or "quillora_coins_10,quillora_coins_50". Whether each is a coin pack's is for the telling.
+bool isListOfPurchases(const Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text)
+        return false;
+    std::size_t ids = 0;
+    bool inId = false;
+    for (const char c : *text) {
+        if (c == ',' && inId) {
+            inId = false;
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.') {
+            ids += inId ? 0 : 1;
+            inId = true;
+        } else {
+            return false;
+        }
+    }
+    return (inId || text->empty()) && ids <= kMostUntoldPurchases;
+}
+
 /// By the keys of the classes that keep them; a key that the game doesn't know is kept as it is.
 const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
     static const std::map<std::string_view, std::function<bool(const Value&)>> byKey{
@@ -71,6 +96,7 @@ const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
         {PreloadManager::kOpenCountKey, integerIn(0, std::numeric_limits<int>::max())},
         {SqliteManager::kVersionKey, integerIn(0, std::numeric_limits<int>::max())},
         {PackBonus::kPaidKey, isListOfIds},
+        {"untold_purchases", isListOfPurchases},
     };
     return byKey;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Notifications.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
+#include "platform/CoinPacks.h"
 
 #include <algorithm>
 
@@ -42,7 +43,9 @@ void IAP_Node::confirmStoredCredits() {
     std::size_t start = 0;
     while (start < untold.size()) {
         const std::size_t end = std::min(untold.find(',', start), untold.size());
-        if (end > start && !ObjCalls::PurchaseStored(untold.substr(start, end - start)))
+        const std::string id = untold.substr(start, end - start);
+        // Only the game's own packs, whatever a hand-edited file lists: a credit notes no other.
+        if (findCoinPack(id) && !ObjCalls::PurchaseStored(id))
             break;
         start = end + 1;
     }

@@ -38,8 +38,8 @@ public:
     /// The change to store in the same save as the coins of a purchase of this product.
     static std::pair<std::string, engine::Settings::Value> noteCredited(const std::string& productId);
     /// Tells the Java side of the purchases credited so far once their coins are on the disk, so that it acknowledges
-    /// them to the store only then, and takes them off the list. Telling twice does no harm, as the store
-    /// acknowledges once. After a credit, and after each try that stores the settings.
+    /// them to the store only then, and takes them off the list. An id of no coin pack is taken off untold. Telling
+    /// twice does no harm, as the store acknowledges once. After a credit, and after each try that stores the settings.
     static void confirmStoredCredits();
 
     /// Posts before it returns when the request can't be sent. While an answer is owed, this node asks for nothing

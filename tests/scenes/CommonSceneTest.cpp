@@ -9,9 +9,12 @@
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
 #include "platform/JavaMethods.h"
+#include "scenes/dialogs/ConfirmDialog.h"
+#include "scenes/dialogs/Toast.h"
 #include "support/DiskTrace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 using namespace engine;
@@ -66,15 +69,25 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
     const std::string file = dataDir() + Settings::kFileName;
     const struct {
         const char* name;
-        std::function<void()> earn;
+        /// Earns them while `disk` refuses the settings' save, from the answer of the store or the end of the video.
+        std::function<void(DiskTrace& disk)> earn;
         int coins;
         int acknowledged; ///< to the store, once they are stored
     } cases[] = {
-        {"a purchase", [this] { buy(kCoinPacks[1].productId); }, 70, 1},
+        {"a purchase",
+         [this](DiskTrace& disk) {
+             disk.refuseWrites(ENOSPC);
+             buy(kCoinPacks[1].productId);
+         },
+         70, 1},
         {"a video",
-         [this] {
+         [this](DiskTrace& disk) {
+             // Offered and started while saves work, as no video is otherwise.
+             const int started = sandbox().timesCalled(java::kShowVideo.name);
              tapVideoButton();
              tap(findLabel(Text::kYes));
+             ASSERT_TRUE(runUntil([&] { return sandbox().timesCalled(java::kShowVideo.name) > started; }, 2));
+             disk.refuseWrites(ENOSPC);
          },
          1, 0},
     };
@@ -86,8 +99,7 @@ TEST_F(CommonSceneTest, CoinsPaidWhileTheirSaveFailsAreShownHeldAndStoredOnceItC
         const int acknowledgedBefore = acknowledgements();
         {
             DiskTrace disk(dataDir());
-            disk.refuseWrites(ENOSPC);
-            earn();
+            earn(disk);
             EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5));
             run(1);
             EXPECT_EQ(HintManager::getRemaining(), before + coins);
@@ -125,6 +137,98 @@ TEST_F(CommonSceneTest, APurchaseFirstStoredAsTheGameLeavesIsAcknowledgedThen) {
         EXPECT_EQ(acknowledgements(), acknowledgedBefore + 1);
         if (!closes)
             application().onEnterForeground();
+    }
+}
+
+TEST_F(CommonSceneTest, NoVideoStartsWhoseCoinCouldNotBeKept) {
+    const auto started = [this] { return sandbox().timesCalled(java::kShowVideo.name); };
+    const struct {
+        const char* name;
+        int coins;
+        int error;     ///< of every save of the settings from `refusedAt` on; 0 for none
+        int refusedAt; ///< 1 at the tap on the video button, 2 at the offer's yes, 0 never
+        int reason;
+    } cases[] = {
+        {"on a full disk", 10, ENOSPC, 1, Text::kNotSavedNoRoom},
+        {"on a save that can't be written", 10, EIO, 1, Text::kNotSavedUnwritable},
+        {"on a disk that fills while the offer is up", 10, ENOSPC, 2, Text::kNotSavedNoRoom},
+        {"at the most coins a player can hold", HintManager::kMaxCoins, 0, 1, Text::kCoinsBeyondMost},
+        {"one short of them", HintManager::kMaxCoins - 1, 0, 0, 0},
+    };
+    for (const auto& [name, coins, error, refusedAt, reason] : cases) {
+        SCOPED_TRACE(name);
+        HintManager::setCount(coins);
+        const int startedBefore = started();
+        {
+            DiskTrace disk(dataDir());
+            if (refusedAt == 1)
+                disk.refuseWrites(error);
+            tapVideoButton();
+            if (refusedAt != 1) {
+                ASSERT_TRUE(find<ConfirmDialog>());
+                if (refusedAt == 2)
+                    disk.refuseWrites(error);
+                tap(findLabel(Text::kYes));
+                run(3);
+            }
+            EXPECT_EQ(started() - startedBefore, refusedAt == 0 ? 1 : 0);
+            if (refusedAt != 0) {
+                EXPECT_FALSE(find<ConfirmDialog>());
+                EXPECT_TRUE(findLabel(reason)) << "says why";
+            }
+            EXPECT_EQ(HintManager::getRemaining(), refusedAt == 0 ? coins + 1 : coins);
+        }
+        // The refusal's toast, and the notice of the failure, which leaves once saves work again.
+        for (int toasts = 0; toasts < 3 && find<Toast>(); ++toasts) {
+            back();
+            run(3);
+        }
+        ASSERT_THAT(screen->backStack, IsEmpty());
+        if (error != 0) {
+            SCOPED_TRACE("once saves work again");
+            tapVideoButton();
+            EXPECT_TRUE(find<ConfirmDialog>());
+            back();
+            run(3);
+            ASSERT_THAT(screen->backStack, IsEmpty());
+        }
+    }
+}
+
+TEST_F(CommonSceneTest, TheJavaSideHearsOnlyOfTheGamesOwnPacksAsStored) {
+    const std::string pack = kCoinPacks[0].productId;
+    const std::string other = kCoinPacks[5].productId;
+    std::string madeUp = "made_up_0";
+    std::string onePackTooOften = pack;
+    for (int id = 1; id < 60'000; ++id) {
+        madeUp += ",made_up_" + std::to_string(id);
+        onePackTooOften += "," + pack;
+    }
+    const struct {
+        const char* name;
+        std::string untold; ///< as the settings hold it at launch
+        int told;
+        bool readable;
+    } cases[] = {
+        {"two packs", pack + "," + other, 2, true},
+        {"beside a product that is no pack", pack + ",no_ads," + other, 2, true},
+        {"60,000 made-up ids", madeUp, 0, false},
+        {"one pack, 60,000 times", onePackTooOften, 0, false},
+        {"an empty id", pack + ",," + other, 0, false},
+        {"no list of ids", "Quillora Coins 10", 0, false},
+    };
+    const std::string kept = dataDir() + Settings::kFileName + ".unreadable";
+    for (const auto& [name, untold, told, readable] : cases) {
+        SCOPED_TRACE(name);
+        shutDown();
+        std::filesystem::remove(kept);
+        storeSetting(IAP_Node::kUntoldKey, untold);
+        const int toldBefore = sandbox().timesCalled(java::kPurchaseStored.name);
+        openScreen();
+        run(1.5f);
+        EXPECT_EQ(sandbox().timesCalled(java::kPurchaseStored.name) - toldBefore, told);
+        EXPECT_EQ(settings().getString(IAP_Node::kUntoldKey), "");
+        EXPECT_EQ(readFile(kept).has_value(), !readable);
     }
 }
 

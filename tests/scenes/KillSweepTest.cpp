@@ -10,6 +10,7 @@
 #include "scenes/store/StoreContentBox.h"
 #include "scenes/top_panel/CoinView.h"
 #include "scenes/top_panel/TopPanel.h"
+#include "scenes/top_panel/TopPanelGameProgressState.h"
 #include "support/DiskTrace.h"
 
 #include <filesystem>
@@ -102,6 +103,8 @@ protected:
 
     /// The purchases that the store has heard are stored.
     int acknowledged() { return sandbox().timesCalled(java::kPurchaseStored.name); }
+
+    std::string shownBalance() const { return SDK::common_scene->topPanel->coinView->countLabel->text(); }
 
     bool isSolved() const { return sqlInt("SELECT solved FROM sub_category WHERE id = " + std::to_string(kLevelId)); }
 };
@@ -214,6 +217,89 @@ TEST_F(KillSweepTest, APurchaseIsAcknowledgedToTheStoreOnceItsCoinsAreKeptWherev
                 }
                 shutDown();
             }
+        });
+    EXPECT_FALSE(steps.empty());
+    RecordProperty("steps", testing::PrintToString(steps));
+}
+
+TEST_F(KillSweepTest, AVideosCoinIsThereOnceOrNotAtAllAndNeverShownAndLostWhereverTheGameIsKilled) {
+    const std::vector<std::string> steps =
+        forEachKill([&](std::optional<std::size_t> kill, std::vector<std::string>& seen) {
+            launchPlayer();
+            awaitVideoButton();
+            const std::string shownAtStart = shownBalance();
+            const int before = HintManager::getRemaining();
+            // What the coin counter showed before each step, as the player saw it at a kill there.
+            std::vector<std::string> shownBefore;
+            bool copied = false;
+            {
+                DiskTrace trace(dataDir());
+                std::function<void()> look = [&] {
+                    shownBefore.push_back(shownBalance());
+                    trace.beforeNext("", look);
+                };
+                trace.beforeNext("", look);
+                if (kill)
+                    trace.copyBefore(*kill, diskCopyPath());
+                tap(SDK::common_scene->progressState()->videoButton);
+                run(3);
+                ASSERT_TRUE(findLabel(Text::kYes));
+                tap(findLabel(Text::kYes));
+                run(4);
+                if (!kill)
+                    seen = trace.steps();
+                copied = trace.hasCopied();
+            }
+            ASSERT_EQ(copied, kill.has_value());
+            const bool shown = (kill ? shownBefore.at(*kill) : shownBalance()) != shownAtStart;
+            if (copied)
+                crash(diskCopyPath());
+            else
+                crash();
+
+            launchPlayer();
+            const int coins = HintManager::getRemaining() - before;
+            EXPECT_TRUE(coins == 0 || coins == 1) << coins;
+            if (shown || !kill) {
+                EXPECT_EQ(coins, 1) << "a coin shown is kept";
+            }
+            shutDown();
+        });
+    EXPECT_FALSE(steps.empty());
+    RecordProperty("steps", testing::PrintToString(steps));
+}
+
+TEST_F(KillSweepTest, ADailyRewardCollectedWhileItCantBeSavedIsToldAndOfferedAgainAfterAKill) {
+    constexpr int kHour = 3600;
+    const std::vector<std::string> steps =
+        forEachKill([&](std::optional<std::size_t> kill, std::vector<std::string>& seen) {
+            storeSetting("last_login", std::to_string(nowSeconds() - 25 * kHour));
+            ASSERT_TRUE(launchToStartScreen());
+            ASSERT_TRUE(find<DailyRewardDialog>());
+            const int before = HintManager::getRemaining();
+            bool copied = false;
+            {
+                DiskTrace trace(dataDir());
+                trace.refuseWrites(ENOSPC);
+                if (kill)
+                    trace.copyBefore(*kill, diskCopyPath());
+                collectDailyReward();
+                EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5)) << "told";
+                if (!kill)
+                    seen = trace.steps();
+                copied = trace.hasCopied();
+            }
+            ASSERT_EQ(copied, kill.has_value());
+            if (copied)
+                crash(diskCopyPath());
+            else
+                crash();
+
+            ASSERT_TRUE(launchToStartScreen());
+            ASSERT_TRUE(find<DailyRewardDialog>()) << "offered again";
+            collectDailyReward();
+            EXPECT_EQ(HintManager::getRemaining() - before, 3) << "the second day's, once";
+            shutDown();
         });
     EXPECT_FALSE(steps.empty());
     RecordProperty("steps", testing::PrintToString(steps));

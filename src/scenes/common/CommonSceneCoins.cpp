@@ -30,6 +30,7 @@ constexpr int kDailyRewardZ = 300;
 constexpr int kConfirmZ = 500;
 constexpr int kRewardCoinZ = 500;
 
+constexpr int kVideoCoins = 1;
 constexpr float kVideoCheckInterval = 0.25f;
 constexpr int kSecondsBetweenVideos = 60;
 constexpr float kStoreClosingTime = 0.7f;
@@ -81,9 +82,23 @@ void CommonScene::offerRewardedVideo() {
         showToast(Language::getLabel(Text::kNoVideo));
         return;
     }
+    // The player sits through the video before its coin is stored, so it is refused as a coin pack is.
+    if (const int refusal = HintManager::refusalToEarn(kVideoCoins); refusal != 0) {
+        showToast(Language::getLabel(refusal));
+        return;
+    }
+    const auto start = [this] {
+        // Asked again, as the disk may have filled while the offer was up.
+        if (const int refusal = HintManager::refusalToEarn(kVideoCoins); refusal != 0) {
+            // Once the offer's backdrop has gone, which the toast would otherwise take into its own.
+            run(after(0, [this, refusal] { showToast(Language::getLabel(refusal)); }));
+            return;
+        }
+        addVideoNode();
+    };
     ConfirmDialog* dialog = ConfirmDialog::create(
         this, Language::getLabel(Text::kVideoOfferTitle), Language::getLabel(Text::kVideoOfferQuestion),
-        Language::getLabel(Text::kYes), Language::getLabel(Text::kNo), [this] { addVideoNode(); }, {});
+        Language::getLabel(Text::kYes), Language::getLabel(Text::kNo), start, {});
     addChild(dialog, kConfirmZ);
     dialog->show(this);
 }
@@ -114,7 +129,7 @@ void CommonScene::onVideoReward(Node* sender) {
 void CommonScene::rewardedVideoCompleted(bool rewarded) {
     if (!rewarded)
         return;
-    payCoins(1);
+    payCoins(kVideoCoins);
     animateVideoCoinReward();
 }
 

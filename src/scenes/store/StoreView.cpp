@@ -2,9 +2,7 @@
 
 #include "core/HintManager.h"
 #include "core/Language.h"
-#include "core/SaveRetry.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Settings.h"
 #include "platform/CoinPacks.h"
 #include "platform/IAP_Node.h"
 #include "scenes/common/CommonScene.h"
@@ -27,18 +25,6 @@ std::vector<SKU> readProducts() {
             products.push_back(std::move(product));
     }
     return products;
-}
-
-/// Why no purchase of the product may start now, as a text, or 0. Once the store has charged for it, its coins must
-/// be kept: neither a save that fails nor the most coins that a player can hold may take them back.
-int refusalOf(const std::string& productId) {
-    // Saves anew, so that the player may buy as soon as saves work, and not while the disk is full.
-    if (!settings().saveNow())
-        return SaveRetry::labelForFile(settings().failure());
-    const CoinPack* pack = findCoinPack(productId);
-    if (pack && HintManager::getRemaining() > HintManager::kMaxCoins - pack->credit)
-        return Text::kCoinsBeyondMost;
-    return 0;
 }
 
 } // namespace
@@ -86,7 +72,9 @@ void StoreView::showAwaitedPurchase() {
 void StoreView::buy(const std::string& productId) {
     if (isClosing() || purchase)
         return;
-    if (const int refusal = IAP_Node::isPurchaseRunning() ? 0 : refusalOf(productId); refusal != 0) {
+    const CoinPack* pack = findCoinPack(productId);
+    const int refusal = IAP_Node::isPurchaseRunning() ? 0 : HintManager::refusalToEarn(pack ? pack->credit : 0);
+    if (refusal != 0) {
         scene->showToast(Language::getLabel(refusal));
         return;
     }
