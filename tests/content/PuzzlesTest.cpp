@@ -18,6 +18,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The rule on unwanted words with the language's shipped list, as the generator dealt its levels by it.
+puzzles::UnwantedWords shippedRule(const Language& language) {
+    const auto& locale = puzzles::kLocales.at(language.id - 1);
+    const puzzles::WordList list(puzzles::SourceFile::read(assetsFolder() / "words" / (language.code + ".txt")),
+                                 locale.alphabet);
+    std::vector<std::u32string> unwanted;
+    for (const auto& letters : list.unwanted())
+        unwanted.push_back(decode(list.spell(letters)));
+    EXPECT_FALSE(unwanted.empty()) << language.code;
+    return {language.code, unwanted};
+}
+
 class Puzzles : public testing::TestWithParam<Language> {
 protected:
     Puzzles() {
@@ -170,14 +182,7 @@ TEST_P(Puzzles, LayTheirSlotsOutInFewShortRows) {
 }
 
 TEST_P(Puzzles, ShowUnwantedWordsInNoDirectionOutsideAnAnswer) {
-    const auto& locale = puzzles::kLocales.at(GetParam().id - 1);
-    const puzzles::WordList list(puzzles::SourceFile::read(assetsFolder() / "words" / (GetParam().code + ".txt")),
-                                 locale.alphabet);
-    ASSERT_FALSE(list.unwanted().empty());
-    std::vector<std::u32string> unwanted;
-    for (const auto& letters : list.unwanted())
-        unwanted.push_back(decode(list.spell(letters)));
-    const puzzles::UnwantedWords rule(GetParam().code, unwanted);
+    const puzzles::UnwantedWords rule = shippedRule(GetParam());
     for (const Pack& pack : packs)
         for (const Level& level : pack.levels)
             if (const auto sighting = firstUnwantedSighting(level, pack.gridSize, rule))
@@ -193,6 +198,68 @@ TEST_P(Puzzles, UseOnlyWordsFromTheDictionary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Puzzles, testing::ValuesIn(kLanguages));
+
+TEST(UnwantedLists, CatchEveryFormOfARudeWordAndLetEverydayWordsStand) {
+    struct Reading {
+        std::string code;
+        std::string shown;
+        bool caught;
+    };
+    const Reading readings[]{
+        // Persons and tenses of vulgar verbs, also without their accents.
+        {"en", "FRIGGED", true},
+        {"de", "VÖGELT", true},
+        {"de", "POPPTE", true},
+        {"fr", "VIOLÉ", true},
+        {"fr", "VIOLAIT", true},
+        {"fr", "BAISONS", true},
+        {"fr", "NIQUAIT", true},
+        {"fr", "CHIAIT", true},
+        {"fr", "FOUTONS", true},
+        {"es", "FOLLO", true},
+        {"es", "CAGUÉ", true},
+        {"es", "MEÓ", true},
+        {"it", "CAGÒ", true},
+        {"it", "CHIAVO", true},
+        {"pt", "CAGUEI", true},
+        {"pt", "MIJEI", true},
+        {"ru", "СРЕШЬ", true},
+        {"ru", "ССАЛИ", true},
+        {"ru", "СПИЗЖЕН", true},
+        // Baby talk and short forms.
+        {"en", "WEEWEE", true},
+        {"en", "GTFO", true},
+        {"de", "PULLERN", true},
+        {"fr", "ZEZETTE", true},
+        {"es", "POPO", true},
+        {"it", "DIOCAN", true},
+        {"pt", "CONA", true},
+        {"pt", "KRL", true},
+        {"ru", "ПИСЯ", true},
+        {"tr", "SKTR", true},
+        // Read first in their everyday sense: birds, bright, mad, a seed, keys, to write, which.
+        {"en", "FRIGHT", false},
+        {"de", "VÖGEL", false},
+        {"de", "POPPIG", false},
+        {"fr", "FOUS", false},
+        {"fr", "CHIA", false},
+        {"it", "CHIAVI", false},
+        {"ru", "ПИСАТЬ", false},
+        {"ru", "КАКАЯ", false},
+    };
+    std::map<std::string, puzzles::UnwantedWords> rules;
+    for (const Language& language : kLanguages)
+        rules.emplace(language.code, shippedRule(language));
+    for (const Reading& reading : readings) {
+        // The word alone along the bottom row, left to right.
+        const std::u32string shown = decode(reading.shown);
+        puzzles::SeenBoard board(std::max(3, static_cast<int>(shown.size())));
+        for (int column = 0; column < std::ssize(shown); ++column)
+            board.at(column, 0) = {shown[column]};
+        EXPECT_EQ(rules.at(reading.code).findOn(board).has_value(), reading.caught)
+            << reading.code << ": " << reading.shown;
+    }
+}
 
 } // namespace
 } // namespace content
