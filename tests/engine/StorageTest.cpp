@@ -245,10 +245,12 @@ TEST(FolderLockTest, IsNotHeldByAProgramThatTheGameStartedOnceTheGameHasEnded) {
     close(input[1]);
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
+}
+
 /// Any program may lock the folder as a copy of the game does: the line that refuses the launch names neither as
 /// the one to blame.
 TEST(FolderLockTest, AFolderThatAnotherProgramLocksIsRefusedByItsNameUntilItLetsGo) {
-    const std::string folder = testing::TempDir() + "folder-lock/";
+    const std::string folder = testing::TempDir() + "folder-lock-other/";
     fs::create_directories(folder);
     const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(other, 0);
