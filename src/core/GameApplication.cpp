@@ -136,7 +136,7 @@ void checkDecoding() {
     const std::string archive = host().installPath() + kArchive;
     tasks().run(Tasks::Queue::Texture, [archive, &source = files()] {
         const auto isScript = [](std::string_view entry) { return entry.ends_with(".sql"); };
-        const auto isFrameList = [](std::string_view entry) { return entry.ends_with(".plist"); };
+        const auto isSheetList = [](std::string_view entry) { return entry.ends_with(".plist"); };
         Context context;
         for (const std::string_view entry : kNeededEntries) {
             if (!isScript(entry))
@@ -154,8 +154,8 @@ void checkDecoding() {
                     throw FatalError("the archive " + archive + " holds " + std::string(entry) + ", which is " + fault);
             }
         };
-        check([&](std::string_view entry) { return !isScript(entry) && !isFrameList(entry); });
-        check(isFrameList);
+        check([&](std::string_view entry) { return !isScript(entry) && !isSheetList(entry); });
+        check(isSheetList);
         // The pictures leave the heap in pieces that it would keep, and the game has little room to spare.
         malloc_trim(0);
     });
