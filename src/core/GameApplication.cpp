@@ -4,6 +4,7 @@
 #include "core/ConfigManager.h"
 #include "core/SaveRetry.h"
 #include "core/SavedValues.h"
+#include "core/ShownCharacters.h"
 #include "core/SqliteManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Image.h"
@@ -19,12 +20,14 @@
 #include "engine/text/BitmapFont.h"
 #include "engine/text/Font.h"
 #include "engine/text/Typeface.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Widget.h"
 #include "scenes/loading/PreloadScene.h"
 
 #include <algorithm>
 #include <iterator>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -84,32 +87,75 @@ void checkArchive() {
     throw FatalError("the archive " + host().installPath() + kArchive + " lacks " + names);
 }
 
-/// Why the bytes of a needed entry can't serve, or nothing. Pictures and fonts are decoded as they will be; the
-/// other entries tell their faults where they are used.
-std::string_view faultOf(std::string_view name, const std::string& bytes) {
-    if (name.ends_with(".png"))
-        return decodeSurface(bytes) ? "" : "not a picture";
-    if (name.ends_with(".plist"))
-        return isFrameList(bytes) ? "" : "not a list of frames";
-    if (name.ends_with(".ttf"))
-        return Typeface::open(bytes) ? "" : "not a TrueType font";
-    if (name.ends_with(".fnt"))
-        return BitmapFont::isBitmapFont(bytes) ? "" : "not a bitmap font";
-    return "";
+/// What the check of the needed entries learns from some, to judge the others by.
+struct Context {
+    ShownCharacters shown;
+    std::map<std::string, Size, std::less<>> pictureSizes; ///< by entry
+};
+
+/// The picture of a sheet's frame list: the same name with ".png".
+std::string pictureOfSheet(std::string_view plist) {
+    return std::string(plist.substr(0, plist.size() - std::string_view(".plist").size())) + ".png";
 }
 
-/// A picture or a font that is whole in the archive but doesn't decode would open a game with blank tiles. Decoding
-/// them all takes a tenth of a second, so it is done in the background while the loading screen shows, ahead of the
-/// sheets on their queue, so that no loader meets the fault first; the first one found ends the launch.
+/// Why the bytes of a needed entry can't serve, or nothing. Pictures and fonts are decoded as they will be, and must
+/// hold what the game asks of them: the frames of a sheet lie within its picture, and the fonts draw every character
+/// of the texts and boards. The other entries tell their faults where they are used.
+std::string faultOf(std::string_view name, const std::string& bytes, Context& context) {
+    if (name.ends_with(".png")) {
+        const Surface picture = decodeSurface(bytes);
+        if (!picture)
+            return "not a picture";
+        context.pictureSizes.emplace(name, surfaceSize(picture));
+    } else if (name.ends_with(".plist")) {
+        if (!isFrameList(bytes))
+            return "not a list of frames";
+        const std::string picture = pictureOfSheet(name);
+        if (const auto size = context.pictureSizes.find(picture); size != context.pictureSizes.end())
+            if (const std::optional<std::string> frame = frameOutside(bytes, size->second))
+                return "a list of frames whose frame " + *frame + " lies outside the picture " + picture;
+    } else if (name.ends_with(".ttf")) {
+        const std::unique_ptr<Typeface> font = Typeface::open(bytes);
+        if (!font)
+            return "not a TrueType font";
+        for (const char32_t code : context.shown.all)
+            if (!font->draws(code))
+                return "a TrueType font that can't draw the character " + encodeUtf8(code) + ", which the game shows";
+    } else if (name.ends_with(".fnt")) {
+        return BitmapFont::faultFor(bytes, context.shown.boards);
+    }
+    return {};
+}
+
+/// A picture or a font that is whole in the archive but doesn't decode, or lacks what the game draws with it, would
+/// open a game with blank tiles and buttons. Decoding them all takes a tenth of a second, so it is done in the
+/// background while the loading screen shows, ahead of the sheets on their queue, so that no loader meets the fault
+/// first; the first one found ends the launch. The scripts come first, since they hold the characters that the fonts
+/// must draw, and each sheet's picture before its frame list.
 void checkDecoding() {
     const std::string archive = host().installPath() + kArchive;
     tasks().run(Tasks::Queue::Texture, [archive, &source = files()] {
+        const auto isScript = [](std::string_view entry) { return entry.ends_with(".sql"); };
+        const auto isSheetList = [](std::string_view entry) { return entry.ends_with(".plist"); };
+        Context context;
         for (const std::string_view entry : kNeededEntries) {
-            const std::optional<std::string> bytes = source.read(std::string(entry));
-            if (const std::string_view fault = faultOf(entry, bytes.value_or("")); !fault.empty())
-                throw FatalError("the archive " + archive + " holds " + std::string(entry) + ", which is " +
-                                 std::string(fault));
+            if (!isScript(entry))
+                continue;
+            const ShownCharacters shown = ShownCharacters::of(source.read(std::string(entry)).value_or(""));
+            context.shown.all += shown.all;
+            context.shown.boards += shown.boards;
         }
+        const auto check = [&](const auto& belongs) {
+            for (const std::string_view entry : kNeededEntries) {
+                if (!belongs(entry))
+                    continue;
+                const std::optional<std::string> bytes = source.read(std::string(entry));
+                if (const std::string fault = faultOf(entry, bytes.value_or(""), context); !fault.empty())
+                    throw FatalError("the archive " + archive + " holds " + std::string(entry) + ", which is " + fault);
+            }
+        };
+        check([&](std::string_view entry) { return !isScript(entry) && !isSheetList(entry); });
+        check(isSheetList);
         // The pictures leave the heap in pieces that it would keep, and the game has little room to spare.
         malloc_trim(0);
     });

@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/ShippedLanguages.h"
+#include "desktop/LaunchLog.h"
 #include "engine/runtime/Window.h"
 #include "engine/system/FatalError.h"
 #include "engine/system/Log.h"
@@ -116,6 +117,10 @@ std::string DesktopHost::languageCode() const {
         if (std::string language = gameLanguageOf(locale); !language.empty())
             return language;
     return kFallbackLanguage;
+}
+
+void DesktopHost::launchIsThrough() {
+    launch_log::show();
 }
 
 bool DesktopHost::openUrl(const std::string& url) {

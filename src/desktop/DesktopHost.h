@@ -19,6 +19,8 @@ public:
     std::string languageCode() const override;
     /// False when there is no xdg-open on the PATH, which SDL would report as a success.
     bool openUrl(const std::string& url) override;
+    /// Shows what the log said during the launch.
+    void launchIsThrough() override;
 
 private:
     Options options_;

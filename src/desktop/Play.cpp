@@ -2,6 +2,7 @@
 
 #include "core/GameApplication.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LaunchLog.h"
 #include "desktop/Sandbox.h"
 #include "desktop/SandboxThread.h"
 #include "engine/runtime/MainLoop.h"
@@ -50,12 +51,19 @@ void play(const Options& options) {
 
 void play(engine::Host& host, Services services) {
     quitOnSignals();
-    engine::Runtime runtime(host);
-    const StartedApplication started;
-    if (!runtime.launch(started.app))
-        throw engine::FatalError("the game could not be launched");
-    const SandboxThread payments(connectSandbox(services));
-    engine::runMainLoop(runtime, started.app);
+    launch_log::holdBack(); // until the host hears that the launch is through
+    try {
+        engine::Runtime runtime(host);
+        const StartedApplication started;
+        if (!runtime.launch(started.app))
+            throw engine::FatalError("the game could not be launched");
+        const SandboxThread payments(connectSandbox(services));
+        engine::runMainLoop(runtime, started.app);
+    } catch (...) {
+        launch_log::drop(); // the one line that ends the program says why
+        throw;
+    }
+    launch_log::show();
 }
 
 int runToTheEnd(const std::function<void()>& program) {

@@ -1,6 +1,7 @@
 #include "board/Grid.h"
 #include "core/AppConfig.h"
 #include "core/GameData.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Disk.h"
 #include "harness/Navigating.h"
@@ -14,6 +15,7 @@
 
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -314,49 +316,162 @@ TEST_F(Program, AnEntryLargerOrSmallerThanTheDirectorySaysEndsWithOneClearLine) 
     }
 }
 
-/// The lines of the output that speak to the player, and not of the log or the sandbox.
+/// The lines of the output but for the sandbox's greeting. The log's lines count: a refused launch shows the player
+/// one line, not the log's account of the same fault.
 std::vector<std::string> linesForThePlayer(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream stream(output);
     for (std::string line; std::getline(stream, line);)
-        if (!line.starts_with("error: ") && !line.starts_with("The store and the videos are a sandbox"))
+        if (!line.starts_with("The store and the videos are a sandbox"))
             lines.push_back(line);
     return lines;
 }
 
-TEST_F(Program, AWholeEntryThatDoesNotDecodeEndsWithOneLineThatNamesIt) {
-    const std::string original = engine::readFile(folder / "Resources.zip").value();
+/// The bytes of an entry of the shipped archive, which is encrypted.
+std::string entryOf(const fs::path& archive, const std::string& entry) {
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, nullptr);
+    zip_file_t* file = zip ? zip_fopen_encrypted(zip, entry.c_str(), 0, AppConfig::archivePassword.c_str()) : nullptr;
+    std::string bytes;
+    char buffer[65536];
+    for (zip_int64_t read = 0; file && (read = zip_fread(file, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(read));
+    if (file)
+        zip_fclose(file);
+    if (zip)
+        zip_close(zip);
+    return bytes;
+}
+
+/// Writes `original` with the entry's bytes in place of its own, sealed as shipped, so that nothing is read before it
+/// is needed.
+void replaceEntry(const fs::path& archive, const std::string& original, const std::string& entry,
+                  const std::string& bytes) {
+    engine::replaceFile(archive, original);
+    editArchive(archive, [&](zip_t* zip) {
+        zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        const zip_int64_t index = zip_name_locate(zip, entry.c_str(), 0);
+        ASSERT_EQ(zip_file_replace(zip, index, source, 0), 0);
+        zip_file_set_encryption(zip, index, ZIP_EM_NONE, nullptr);
+    });
+    std::string sealed = engine::readFile(archive).value();
+    zip_edits::reseal(sealed);
+    engine::replaceFile(archive, sealed);
+}
+
+/// The text of a ".fnt" file without the glyph of `code`, and with a count that says so.
+std::string withoutGlyph(std::string font, int code) {
+    const std::size_t line = font.find("char id=" + std::to_string(code) + " ");
+    font.erase(line, font.find('\n', line) + 1 - line);
+    const std::size_t count = font.find("chars count=") + std::string_view("chars count=").size();
+    const std::size_t end = font.find('\n', count);
+    return font.replace(count, end - count, std::to_string(std::stoi(font.substr(count, end - count)) - 1));
+}
+
+std::string pictureOfPixels(int side) {
+    const engine::Image image{side, side, std::vector<engine::Color>(side * side, engine::Color{255, 255, 255, 255})};
+    const fs::path file = fs::temp_directory_path() / ("quillora-picture-" + std::to_string(getpid()) + ".png");
+    EXPECT_TRUE(image.savePng(file));
+    std::string bytes = engine::readFile(file).value_or("");
+    fs::remove(file);
+    return bytes;
+}
+
+TEST_F(Program, AWholeEntryThatDoesNotDecodeOrDoesNotFitEndsWithOneLineThatNamesIt) {
+    EXPECT_EQ(AppConfig::load(folder / AppConfig::kFileName), "");
+    const fs::path archive = folder / "Resources.zip";
+    const std::string original = engine::readFile(archive).value();
+    const auto cutToHalf = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+    const auto zeroedInside = [](std::string bytes) { return bytes.replace(bytes.size() / 2, 1024, 1024, '\0'); };
     const struct {
         const char* entry;
-        std::string bytes;
-        const char* fault;
+        std::function<std::string(std::string)> damage;
+        std::string named; ///< the entry that the line names
+        std::string fault;
     } cases[] = {
-        {"Data/HDR/game_scene.png", "a picture of nothing", "not a picture"},
-        {"Data/HDR/toast_2.plist", "<plist><dict/></plist>", "not a list of frames"},
-        {"Data/fonts/Montserrat-Bold.ttf", std::string(4096, '\0'), "not a TrueType font"},
-        {"Data/HDR/ubuntu_medium_8.fnt", "info face=\"Ubuntu\"\n", "not a bitmap font"},
+        {"Data/HDR/game_scene.png", [](auto) { return "a picture of nothing"; }, "", "not a picture"},
+        // The decoder must not tell of the broken chunk itself.
+        {"Data/HDR/main.png", zeroedInside, "", "not a picture"},
+        {"Data/HDR/countries.png", cutToHalf, "", "not a picture"},
+        {"Data/HDR/toast_2.plist", [](auto) { return "<plist><dict/></plist>"; }, "", "not a list of frames"},
+        {"Data/fonts/Montserrat-Bold.ttf", [](auto) { return std::string(4096, '\0'); }, "", "not a TrueType font"},
+        {"Data/HDR/ubuntu_medium_8.fnt", [](auto) { return "info face=\"Ubuntu\"\n"; }, "", "not a bitmap font"},
+        // What decodes but lacks what the game draws with it.
+        {"Data/HDR/main.png", [](auto) { return pictureOfPixels(32); }, "Data/HDR/main.plist",
+         "a list of frames whose frame [^ ]+ lies outside the picture Data/HDR/main.png"},
+        {"Data/HDR/ubuntu_medium_6.fnt", cutToHalf, "",
+         "a bitmap font that holds [0-9]+ of the 92 characters that it says"},
+        {"Data/HDR/ubuntu_medium_12.fnt", [](std::string font) { return withoutGlyph(font, U'Я'); }, "",
+         "a bitmap font that lacks the character Я, which the game shows"},
+        {"Data/fonts/Montserrat-Medium.ttf", [](std::string font) { return font.substr(0, 80'000); }, "",
+         "a TrueType font that can't draw the character [^ ]+, which the game shows"},
     };
-    for (const auto& damage : cases) {
-        SCOPED_TRACE(damage.entry);
-        engine::replaceFile(folder / "Resources.zip", original);
-        editArchive(folder / "Resources.zip", [&](zip_t* zip) {
-            zip_source_t* source = zip_source_buffer(zip, damage.bytes.data(), damage.bytes.size(), 0);
-            const zip_int64_t index = zip_name_locate(zip, damage.entry, 0);
-            ASSERT_EQ(zip_file_replace(zip, index, source, 0), 0);
-            zip_file_set_encryption(zip, index, ZIP_EM_NONE, nullptr);
-        });
-        // Sealed, as shipped, so that nothing is read before it is needed.
-        std::string archive = engine::readFile(folder / "Resources.zip").value();
-        zip_edits::reseal(archive);
-        engine::replaceFile(folder / "Resources.zip", archive);
-
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.entry + (" " + entry.fault));
+        replaceEntry(archive, original, entry.entry, entry.damage(entryOf(archive, entry.entry)));
         const Outcome outcome = shell(kBoundedStart + " --services none");
         EXPECT_EQ(outcome.status, 1);
-        // A loader that meets the entry before the check has come to it logs it, too.
+        const std::string named = entry.named.empty() ? entry.entry : entry.named;
         EXPECT_THAT(linesForThePlayer(outcome.output),
-                    testing::ElementsAre("quillora: the archive " + (folder / "Resources.zip").string() + " holds " +
-                                         damage.entry + ", which is " + damage.fault));
+                    testing::ElementsAre(testing::MatchesRegex("quillora: the archive " + archive.string() + " holds " +
+                                                               named + ", which is " + entry.fault)));
     }
+}
+
+TEST_F(Program, ARefusedLaunchPrintsOnlyItsOwnLine) {
+    EXPECT_EQ(AppConfig::load(folder / AppConfig::kFileName), "");
+    launchBlank();
+    shutDown();
+    std::string zeroedHeader = engine::readFile(folder / "words.db").value();
+    zeroedHeader.replace(0, 100, 100, '\0');
+    engine::replaceFile(folder / "damaged.db", zeroedHeader);
+    fs::copy_file(folder / "settings.json", folder / "damaged.json");
+    // A disk with room for the damaged save but none for the one that would be made in its place.
+    const std::string smallDisk = std::to_string(zeroedHeader.size() / 1024 + 64) + "k";
+    const std::string original = engine::readFile(folder / "Resources.zip").value();
+    const std::string saves = (folder / "saves").string();
+
+    const struct {
+        const char* name;
+        std::string diskSize; ///< of a disk of its own for the saves, or none
+        std::string before;
+        std::string line;
+    } cases[] = {
+        {"FirstLaunchOnAFullDisk", "1m", "",
+         "can't save the game in " + saves + "/words.db: there is no room for it on the disk"},
+        {"DamagedSaveOnAFullDisk", smallDisk, "cp damaged.db saves/words.db && cp damaged.json saves/settings.json\n",
+         "can't save the game in " + saves + "/words.db: there is no room for it on the disk"},
+        {"ScriptThatDoesNotRun", "", "",
+         "the database script db/db_v_1.sql in the game's resources does not run: near \"TABLE\": syntax error"},
+    };
+    for (const auto& launch : cases) {
+        SCOPED_TRACE(launch.name);
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        if (launch.name == std::string_view("ScriptThatDoesNotRun"))
+            replaceEntry(folder / "Resources.zip", original, "Data/db/db_v_1.sql", "CREATE TABLE TABLE broken;");
+        else
+            engine::replaceFile(folder / "Resources.zip", original);
+        const std::string mount = "mount -t tmpfs -o size=" + launch.diskSize + " tmpfs saves || exit 77\n";
+        const Outcome outcome = shell((launch.diskSize.empty() ? "" : mount) + launch.before + kBoundedStart +
+                                      " --data-dir saves --services none\nfailed=$?\n" +
+                                      (launch.diskSize.empty() ? "" : "umount saves\n") + "exit $failed");
+        if (outcome.status == 77)
+            GTEST_SKIP() << "a disk of a given size is mounted only by root: " << outcome.output;
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(linesForThePlayer(outcome.output), testing::ElementsAre("quillora: " + launch.line));
+    }
+}
+
+TEST_F(Program, ALaunchThatGoesThroughShowsWhatTheLogSaidMeanwhile) {
+    editArchive(folder / "Resources.zip",
+                [](zip_t* zip) { zip_delete(zip, zip_name_locate(zip, "Data/sfx/CLICK.mp3", 0)); });
+    // The sounds are loaded before the save is made, and the game is asked to end once it has been.
+    const Outcome outcome =
+        shell(kBoundedStart + " --services none & game=$!\n"
+                              "until [ -s .local/share/quillora/words.db ] || ! kill -0 $game; do sleep 0.1; done\n"
+                              "kill $game; wait $game");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(linesForThePlayer(outcome.output), testing::Contains(testing::EndsWith("sfx/CLICK.mp3: no such file")));
 }
 
 TEST_F(Program, NoRoomForTheFirstSaveEndsWithOneClearLine) {

@@ -134,6 +134,14 @@ bool isFrameList(const std::string& bytes) {
     return !parseRegions(bytes).empty();
 }
 
+std::optional<std::string> frameOutside(const std::string& bytes, Size size) {
+    std::optional<std::string> outside;
+    for (const auto& [name, region] : parseRegions(bytes))
+        if (!liesWithin(region, size) && (!outside || name < *outside))
+            outside = name; // the first by name, so that the same file always names the same frame
+    return outside;
+}
+
 Picture Pictures::loadFile(const std::string& name) {
     const std::shared_ptr<Texture> texture = state_->texture(name);
     return texture ? pictureOf(name, texture, Rect::of(texture->size())) : Picture{};

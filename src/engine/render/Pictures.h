@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -36,5 +37,8 @@ Pictures& pictures();
 
 /// Whether the bytes of a ".plist" file list frames, as a sheet's must. Safe on any thread.
 bool isFrameList(const std::string& bytes);
+/// The name of a frame that the bytes of a ".plist" file place outside a picture of `size` pixels, or nothing. Such a
+/// frame would not be drawn. Safe on any thread.
+std::optional<std::string> frameOutside(const std::string& bytes, Size size);
 
 } // namespace engine

@@ -26,6 +26,9 @@ public:
     virtual std::string languageCode() const = 0;
     /// Opens an address in the system's browser or mail program. False when no program could take it.
     virtual bool openUrl(const std::string& url) = 0;
+    /// Called once the app is up and can no longer refuse its launch. A host that kept back what the log said
+    /// meanwhile, so that a refused launch tells only its reason, may show it now.
+    virtual void launchIsThrough() {}
 };
 
 Host& host();

@@ -30,10 +30,17 @@ float number(std::string_view line, const std::string& key) {
 } // namespace
 
 std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, std::string& pageFile) {
+    int statedCount = 0;
+    return parse(text, pageFile, statedCount);
+}
+
+std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, std::string& pageFile, int& statedCount) {
     auto font = std::make_unique<BitmapFont>();
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("common "))
+        if (line.starts_with("chars "))
+            statedCount = static_cast<int>(number(line, "count"));
+        else if (line.starts_with("common "))
             font->lineHeight_ = number(line, "lineHeight");
         else if (line.starts_with("page "))
             pageFile = field(line, "file");
@@ -49,6 +56,21 @@ std::unique_ptr<BitmapFont> BitmapFont::parse(const std::string& text, std::stri
 bool BitmapFont::isBitmapFont(const std::string& text) {
     std::string pageFile;
     return parse(text, pageFile) != nullptr;
+}
+
+std::string BitmapFont::faultFor(const std::string& text, std::u32string_view needed) {
+    std::string pageFile;
+    int statedCount = 0;
+    const std::unique_ptr<BitmapFont> font = parse(text, pageFile, statedCount);
+    if (!font)
+        return "not a bitmap font";
+    if (const auto held = static_cast<int>(font->glyphs_.size()); held < statedCount)
+        return "a bitmap font that holds " + std::to_string(held) + " of the " + std::to_string(statedCount) +
+               " characters that it says";
+    for (const char32_t code : needed)
+        if (!font->glyphs_.contains(code))
+            return "a bitmap font that lacks the character " + encodeUtf8(code) + ", which the game shows";
+    return {};
 }
 
 std::unique_ptr<BitmapFont> BitmapFont::load(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Picture.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     static std::unique_ptr<BitmapFont> load(const std::string& file);
     /// Whether the text of a ".fnt" file names a picture and lists glyphs. Safe on any thread.
     static bool isBitmapFont(const std::string& text);
+    /// Why the text of a ".fnt" file can't draw every character of `needed`, or nothing: it is no bitmap font, it
+    /// lists fewer glyphs than it says it holds, or it lacks one of them. Safe on any thread.
+    static std::string faultFor(const std::string& text, std::u32string_view needed);
 
     const Picture& page() const { return page_; }
     float lineHeight() const { return lineHeight_; }
@@ -29,6 +33,7 @@ public:
 private:
     /// Without its page, which the text names in `pageFile`.
     static std::unique_ptr<BitmapFont> parse(const std::string& text, std::string& pageFile);
+    static std::unique_ptr<BitmapFont> parse(const std::string& text, std::string& pageFile, int& statedCount);
 
     Picture page_;
     float lineHeight_ = 0;

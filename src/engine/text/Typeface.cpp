@@ -22,6 +22,12 @@ constexpr float kSubpixels = 64;
 /// A font keeps its first glyph for the characters that it lacks. The replacement mark, an em wide, stands in for it.
 constexpr unsigned kMissingGlyph = 0;
 
+/// The characters that are drawn as blanks: the spaces, of every width, breaking or not.
+bool isSpace(char32_t code) {
+    return code == U' ' || code == U'\u00a0' || (code >= U'\u2000' && code <= U'\u200b') || code == U'\u202f' ||
+           code == U'\u205f' || code == U'\u3000';
+}
+
 /// `coverage` lies in rows of `pitch` bytes from the top, and `ink` is its place in pixels from the pen.
 Typeface::Bitmap withClearBorder(const std::uint8_t* coverage, std::size_t pitch, const Rect& ink) {
     const auto width = static_cast<std::size_t>(ink.width);
@@ -93,6 +99,14 @@ Typeface::Glyph Typeface::glyph(char32_t code) {
         entry->second = {index, index == kMissingGlyph ? 1 : state_->toEms(state_->measure(index).horiAdvance)};
     }
     return entry->second;
+}
+
+bool Typeface::draws(char32_t code) {
+    const unsigned index = FT_Get_Char_Index(state_->face, code);
+    if (index == kMissingGlyph || FT_Load_Glyph(state_->face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    // The library reads a glyph that lies past the end of a file that is cut short as a blank.
+    return isSpace(code) || state_->face->glyph->outline.n_points > 0;
 }
 
 float Typeface::kerning(char32_t left, char32_t right) {

@@ -30,6 +30,9 @@ public:
     float baseline() const { return baseline_; }
     /// A character that the font lacks gives the replacement mark.
     Glyph glyph(char32_t code);
+    /// Whether the font holds the character and its outline can be read: one that is no space has ink. A font that is
+    /// cut short may name glyphs that lie past its end.
+    bool draws(char32_t code);
     /// What to add to the advance between two characters.
     float kerning(char32_t left, char32_t right);
     /// `shift` moves the glyph to the right by a fraction of a pixel.

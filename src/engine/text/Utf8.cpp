@@ -28,4 +28,15 @@ std::u32string decodeUtf8(std::string_view text) {
     return codes;
 }
 
+std::string encodeUtf8(char32_t code) {
+    if (code < 0x80)
+        return std::string(1, static_cast<char>(code));
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    std::string bytes(length, '\0');
+    for (int index = length - 1; index > 0; --index, code >>= 6)
+        bytes[index] = static_cast<char>(0x80 | (code & 0x3f));
+    bytes[0] = static_cast<char>((0xf00 >> length) | code);
+    return bytes;
+}
+
 } // namespace engine

@@ -104,6 +104,7 @@ void PreloadScene::updateView() {
 }
 
 void PreloadScene::preloadCompleted() {
+    host().launchIsThrough(); // everything that could refuse it has been read and checked
     run(after(0.1f, [this] { postPreloadAnimation_1(); }));
 }
 
