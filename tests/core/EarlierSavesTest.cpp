@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -108,7 +107,6 @@ protected:
 TEST_P(EarlierSavesTest, OpensWithEveryTextOfThisVersionAndThePlayersProgress) {
     restoreSave();
     const std::string packs = sql("SELECT group_concat(id) FROM main_category");
-    ASSERT_EQ(sql("SELECT count(*) FROM main_category WHERE id NOT IN (" + packs + ")"), "0");
     std::filesystem::remove(dataDir() + SqliteManager::kFileName);
     std::filesystem::remove(dataDir() + Settings::kFileName);
     launchBlank();
@@ -136,8 +134,9 @@ TEST_P(EarlierSavesTest, OpensWithEveryTextOfThisVersionAndThePlayersProgress) {
     }
 }
 
-// Each is the save of a player who solved the first levels and took one letter as a hint. Of their levels only
-// the first pack of each language is kept, so that the files stay small; the rest is as the build left it.
+// Each is the save of a player who solved the first levels and took one letter as a hint, the first through the
+// tutorials. Of the later two, only the first pack of each language is kept of the levels, so that the files stay
+// small; the rest is as the build left it.
 INSTANTIATE_TEST_SUITE_P(Builds, EarlierSavesTest,
                          Values(EarlierSave{"a96b3f0", "earlier-save.zip", "en", "10101", "DUCK", "FISH", 9},
                                 EarlierSave{"00815f9", "earlier-save-00815f9.zip", "en", "10101,10102,10103,10104",
