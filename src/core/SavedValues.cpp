@@ -104,10 +104,15 @@ const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
 } // namespace
 
 void SavedValues::check() {
-    settings().keepOnly([](const std::string& key, const Value& value) {
+    constexpr std::string_view kCoins = "key_hint_count";
+    // A file that broke off, or held a value of no kind that it keeps, may have lost the coins with it.
+    const bool brokeOff = !settings().keptAs().empty();
+    const std::vector<std::string> forgotten = settings().keepOnly([](const std::string& key, const Value& value) {
         const auto rule = rules().find(key);
         return rule == rules().end() || rule->second(value);
     });
+    const bool coinsLost = std::ranges::find(forgotten, kCoins) != forgotten.end() ||
+                           (brokeOff && !settings().contains(std::string(kCoins)));
     if (!settings().keptAs().empty())
-        Notices::post(Text::kSettingsUnreadable);
+        Notices::post(coinsLost ? Text::kSettingsUnreadableCoinsLost : Text::kSettingsUnreadable);
 }

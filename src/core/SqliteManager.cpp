@@ -31,7 +31,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCurrentVersion = 1;
 /// Room for a line of the log with SQLite's message, which is short.
 constexpr std::size_t kLogLineSize = 1024;
 /// A wait for another program is taken in slices, so that it ends soon after the program lets go.
@@ -555,14 +554,17 @@ SqliteManager::Launch SqliteManager::init() {
             launch.brokenScript = std::exchange(scriptFault, {});
             return launch;
         }
-    } else if (const int from = inspection.found == Found::Nothing ? 0 : std::max(stored, 0); from < kCurrentVersion) {
-        launch.refusal = runScripts(from);
-        if (!launch.refusal.empty()) {
-            launch.brokenScript = std::exchange(scriptFault, {});
-            return launch;
-        }
     } else {
-        launch.salvage = untold();
+        if (const int from = inspection.found == Found::Nothing ? 0 : std::max(stored, 0); from < kCurrentVersion) {
+            launch.refusal = runScripts(from);
+            if (!launch.refusal.empty()) {
+                launch.brokenScript = std::exchange(scriptFault, {});
+                return launch;
+            }
+        }
+        // A save made anew by an earlier version may still owe its notice.
+        if (inspection.found == Found::Sound)
+            launch.salvage = untold();
     }
     if (stored != kCurrentVersion)
         settings().setInt(kVersionKey, kCurrentVersion);

@@ -14,6 +14,9 @@ public:
     static constexpr const char* kFileName = "words.db";
     /// A setting: the version of the database, 0 until it has been made.
     static constexpr const char* kVersionKey = "DATABASE_VERSION";
+    /// The version that the scripts db/db_v_1.sql up to db/db_v_<this>.sql bring a save to. A save of an earlier
+    /// version runs those after its own, in order, which lay its texts anew.
+    static constexpr int kCurrentVersion = 2;
 
     /// What was kept of a save that could not be read, when the launch made it anew from the game's content.
     struct Salvage {

@@ -36,6 +36,7 @@ inline constexpr int kSaveMadeAnew = 96;
 inline constexpr int kSaveMadeAnewKeeping = 97; ///< "%" stands for the solved levels, the found words, the hints
 inline constexpr int kDamagedSaveKeptAs = 98;   ///< "%" stands for the file's name
 inline constexpr int kSettingsUnreadable = 99;
+inline constexpr int kSettingsUnreadableCoinsLost = 121; ///< in place of 99
 
 // Hint buttons
 inline constexpr int kHintWordAndPlace = 2;

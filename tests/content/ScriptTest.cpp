@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace content {
 namespace {
 
@@ -15,9 +17,14 @@ std::vector<std::vector<Database::Row>> everyTable(Database& database) {
     return tables;
 }
 
-TEST(Script, IsUpToDate) {
-    EXPECT_TRUE(puzzles::writeScript(puzzles::Edition::makeAll(assetsFolder())) == shippedScript())
-        << "Build the target \"puzzles\" and commit assets/db/db_v_1.sql.";
+TEST(Script, IsUpToDateForEveryVersion) {
+    const auto scripts = puzzles::writeScripts(puzzles::Edition::makeAll(assetsFolder()));
+    ASSERT_EQ(scripts.size(), puzzles::kLatestVersion);
+    for (const auto& [version, script] : scripts)
+        EXPECT_TRUE(script == shippedScript(version))
+            << "Build the target \"puzzles\" and commit assets/db/db_v_" << version << ".sql.";
+    EXPECT_FALSE(
+        std::filesystem::exists(assetsFolder() / ("db/db_v_" + std::to_string(puzzles::kLatestVersion + 1) + ".sql")));
 }
 
 TEST(Script, StartsAPlayerAfresh) {
@@ -37,6 +44,23 @@ TEST(Script, KeepsAllProgressWhenRunAgain) {
     const auto before = everyTable(database);
     database.query(shippedScript());
     EXPECT_TRUE(everyTable(database) == before);
+}
+
+TEST(Script, OfALaterVersionLaysTheTextsAnewAndKeepsAllProgress) {
+    Database database;
+    database.query("UPDATE sub_category SET solved = 1, hint_index = 1 WHERE level < 3;"
+                   "UPDATE words SET solved = 1, hint_count = 2, loc_hint = 1 WHERE word_order = 1;"
+                   "UPDATE config_rate SET rated = 1; UPDATE config_mute SET muted = 1;"
+                   "UPDATE config_locale SET locale_id = 4;");
+    const auto now = everyTable(database);
+    // Texts as an earlier version had them: fewer, others in their place, and praise that is gone.
+    database.query("DELETE FROM labels WHERE id > 100; UPDATE labels SET en = 'Earlier', ru = NULL WHERE id = 1;"
+                   "DELETE FROM feedback_text WHERE locale_id = 2; INSERT INTO feedback_text VALUES (9901, 'Old', 1);"
+                   "UPDATE main_category SET label = 'Earlier' WHERE id IN (101, 710);");
+    for (int run = 1; run <= 2; ++run) {
+        database.query(shippedScript(puzzles::kLatestVersion));
+        EXPECT_TRUE(everyTable(database) == now) << "run " << run;
+    }
 }
 
 TEST(Script, GivesEachLanguagesLastPackItsHighestId) {

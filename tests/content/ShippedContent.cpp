@@ -11,9 +11,9 @@ std::filesystem::path assetsFolder() {
     return QUILLORA_ASSETS_DIR;
 }
 
-std::string shippedScript() {
+std::string shippedScript(int version) {
     std::ostringstream script;
-    script << std::ifstream(assetsFolder() / "db/db_v_1.sql", std::ios::binary).rdbuf();
+    script << std::ifstream(assetsFolder() / ("db/db_v_" + std::to_string(version) + ".sql"), std::ios::binary).rdbuf();
     return script.str();
 }
 

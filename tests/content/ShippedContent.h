@@ -16,7 +16,8 @@
 namespace content {
 
 std::filesystem::path assetsFolder();
-std::string shippedScript();
+/// The committed script that brings a save to `version`.
+std::string shippedScript(int version = 1);
 
 /// A database in memory on which the shipped script has run.
 class Database {

@@ -185,7 +185,7 @@ TEST_F(DatabaseTest, ProgressSurvivesARestartEvenWhenTheVersionWasNotStored) {
 
     launchBlank();
 
-    EXPECT_EQ(settings().getInt(kVersion), 1);
+    EXPECT_EQ(settings().getInt(kVersion), SqliteManager::kCurrentVersion);
     const auto state = [](const Word& word) { return std::tuple(word.solved, word.hintCount, word.locHint); };
     const std::vector<Word> words = SqliteManager::getWordsOfSubCategory(levelId);
     ASSERT_EQ(words.size(), before.size());
@@ -281,7 +281,7 @@ TEST_F(DatabaseTest, NoRoomForTheFirstSaveRefusesTheLaunchUntilThereIsRoom) {
     launchBlank();
     EXPECT_THAT(packs(), SizeIs(26));
     EXPECT_THAT(takeNotices(), IsEmpty()) << "a save that was never made is no damaged one";
-    EXPECT_EQ(settings().getInt(kVersion), 1);
+    EXPECT_EQ(settings().getInt(kVersion), SqliteManager::kCurrentVersion);
 }
 
 TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
@@ -292,10 +292,17 @@ TEST_F(DatabaseTest, AMissingOrEmptyScriptIsAFailure) {
     EXPECT_EQ(settings().getInt(kVersion), 0);
 
     std::filesystem::create_directory(dataDir() + "db");
-    for (const auto& [script, version] : {std::pair{"", 0}, {" \n", 0}, {"SELECT 1;", 1}}) {
-        replaceFile(dataDir() + "db/db_v_1.sql", script);
-        SqliteManager::init();
-        EXPECT_EQ(settings().getInt(kVersion), version) << script;
+    // Each script in turn, run from the version before it, with the others as they should be.
+    for (int version = 1; version <= SqliteManager::kCurrentVersion; ++version) {
+        for (const auto& [script, runs] : {std::pair{"", false}, {" \n", false}, {"SELECT 1;", true}}) {
+            SCOPED_TRACE(testing::Message() << "script " << version << ": \"" << script << '"');
+            settings().setInt(kVersion, version - 1);
+            for (int other = 1; other <= SqliteManager::kCurrentVersion; ++other)
+                replaceFile(dataDir() + "db/db_v_" + std::to_string(other) + ".sql",
+                            other == version ? script : "SELECT 1;");
+            SqliteManager::init();
+            EXPECT_EQ(settings().getInt(kVersion), runs ? SqliteManager::kCurrentVersion : version - 1);
+        }
     }
 }
 

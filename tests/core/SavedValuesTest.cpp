@@ -63,7 +63,8 @@ TEST_P(SavedValuesTest, EveryValueThatReadsIsKeptAndTheRestIsToldOfOnce) {
     EXPECT_EQ(settings().getString(PackBonus::kPaidKey), "101,102");
     EXPECT_EQ(settings().getInt(PreloadManager::kOpenCountKey), 12);
     EXPECT_EQ(readFile(file + ".unreadable"), whole ? std::nullopt : std::optional(GetParam().contents));
-    EXPECT_EQ(Notices::take(), whole ? std::nullopt : std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+    const int told = GetParam().coins == 14 ? Text::kSettingsUnreadable : Text::kSettingsUnreadableCoinsLost;
+    EXPECT_EQ(Notices::take(), whole ? std::nullopt : std::optional(Notices::Notice{told, {}}));
 
     HintManager::add(-1); // a hint
     launchBlank();
@@ -134,16 +135,26 @@ TEST_F(GameTest, EveryKeyThatTheGameWritesIsHeldToItsRule) {
 
 class CutSettingsTest : public PlayerTest {};
 
-TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCut) {
-    const std::string cut = settingsWith("14").substr(0, settingsWith("14").find("\"last_login\""));
-    replaceFile(dataDir() + Settings::kFileName, cut);
-    launchBlank();
-    EXPECT_EQ(HintManager::getRemaining(), 14);
-    EXPECT_TRUE(TutorialView::wasTutorialViewed());
-    EXPECT_EQ(settings().getInt(DailyRewardManager::kStreakKey), 3);
-    EXPECT_FALSE(settings().contains(DailyRewardManager::kLastLoginKey));
-    EXPECT_EQ(readFile(dataDir() + Settings::kFileName + ".unreadable"), cut);
-    EXPECT_EQ(Notices::take(), std::optional(Notices::Notice{Text::kSettingsUnreadable, {}}));
+TEST_F(CutSettingsTest, KeepWhatCameBeforeTheCutAndSayWhenTheCoinsWereLost) {
+    const std::pair<const char*, int> cuts[] = {
+        {"\"last_login\"", Text::kSettingsUnreadable},
+        {"\"key_hint_count\"", Text::kSettingsUnreadableCoinsLost},
+        {": 14", Text::kSettingsUnreadableCoinsLost},
+    };
+    for (const auto& [before, told] : cuts) {
+        SCOPED_TRACE(before);
+        const std::string cut = settingsWith("14").substr(0, settingsWith("14").find(before));
+        shutDown();
+        std::filesystem::remove(dataDir() + Settings::kFileName + ".unreadable");
+        replaceFile(dataDir() + Settings::kFileName, cut);
+        launchBlank();
+        EXPECT_EQ(HintManager::getRemaining(), told == Text::kSettingsUnreadable ? 14 : 10);
+        EXPECT_TRUE(TutorialView::wasTutorialViewed());
+        EXPECT_EQ(settings().getInt(DailyRewardManager::kStreakKey), 3);
+        EXPECT_FALSE(settings().contains(DailyRewardManager::kLastLoginKey));
+        EXPECT_EQ(readFile(dataDir() + Settings::kFileName + ".unreadable"), cut);
+        EXPECT_EQ(Notices::take(), std::optional(Notices::Notice{told, {}}));
+    }
 }
 
 } // namespace

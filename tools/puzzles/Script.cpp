@@ -41,6 +41,12 @@ INSERT INTO config_mute (muted) SELECT 0 WHERE NOT EXISTS (SELECT * FROM config_
 INSERT INTO config_locale (locale_id) SELECT 0 WHERE NOT EXISTS (SELECT * FROM config_locale);
 )";
 
+/// A save of an earlier version keeps its tables and the player's progress; only what it shows is laid anew.
+constexpr std::string_view kTextsOpening =
+    R"(-- Made by quillora-puzzles from assets/texts. Edit those and build the target "puzzles".
+-- Lays the game's texts anew in a save that an earlier version made, keeping all of the player's progress.
+)";
+
 int childId(int parentId, int number) {
     return parentId * 100 + number;
 }
@@ -97,11 +103,16 @@ std::string iconRows() {
 }
 
 /// The table has a column for each language. A label that one of them lacks is left empty there.
-std::string labelTable(const std::vector<Edition>& editions) {
-    std::string table = "\nCREATE TABLE IF NOT EXISTS labels (id INTEGER PRIMARY KEY";
+std::string labelColumns(const std::vector<Edition>& editions) {
+    std::string columns = "id";
+    for (const Edition& edition : editions)
+        columns.append(", ").append(edition.locale.code);
+    return columns;
+}
+
+std::string labelRows(const std::vector<Edition>& editions, const std::string& target) {
     std::map<int, std::vector<std::string>> rows;
     for (std::size_t column = 1; const Edition& edition : editions) {
-        table.append(", ").append(edition.locale.code).append(" TEXT");
         for (const auto& [id, text] : edition.texts.labels) {
             auto& row = rows.try_emplace(id, editions.size() + 1, "NULL").first->second;
             row[0] = literal(id);
@@ -109,10 +120,17 @@ std::string labelTable(const std::vector<Edition>& editions) {
         }
         ++column;
     }
-    Insert labels("labels");
+    Insert labels(target);
     for (const auto& [id, row] : rows)
         labels.addLiterals(row);
-    return table + ");\n" + labels.text();
+    return labels.text();
+}
+
+std::string labelTable(const std::vector<Edition>& editions) {
+    std::string table = "\nCREATE TABLE IF NOT EXISTS labels (id INTEGER PRIMARY KEY";
+    for (const Edition& edition : editions)
+        table.append(", ").append(edition.locale.code).append(" TEXT");
+    return table + ");\n" + labelRows(editions, "labels");
 }
 
 std::string praiseRows(const Edition& edition) {
@@ -160,6 +178,14 @@ std::string displayRows(const std::map<int, std::string>& displays) {
     return rows.text();
 }
 
+std::string packTitles(const Edition& edition) {
+    std::string updates;
+    for (int index = 0; index < std::ssize(edition.texts.packTitles); ++index)
+        updates += "UPDATE main_category SET label = " + literal(edition.texts.packTitles[index]) +
+                   " WHERE id = " + literal(childId(edition.locale.id, index + 1)) + ";\n";
+    return updates;
+}
+
 } // namespace
 
 std::string writeScript(const std::vector<Edition>& editions) {
@@ -169,6 +195,25 @@ std::string writeScript(const std::vector<Edition>& editions) {
         languages += praiseRows(edition) + puzzleRows(edition, displays);
     return std::string(kOpening) + labelTable(editions) + localeRows(editions) + iconRows() + displayRows(displays) +
            languages;
+}
+
+std::string writeTextsScript(const std::vector<Edition>& editions, int version) {
+    std::string script = std::string(kTextsOpening) + "-- Brings a save to version " + literal(version) + ".\n";
+    script += "\nDELETE FROM labels;\n" + labelRows(editions, "labels (" + labelColumns(editions) + ")");
+    script += "\nDELETE FROM feedback_text;\n";
+    for (const Edition& edition : editions)
+        script += praiseRows(edition);
+    script += "\n";
+    for (const Edition& edition : editions)
+        script += packTitles(edition);
+    return script;
+}
+
+std::map<int, std::string> writeScripts(const std::vector<Edition>& editions) {
+    std::map<int, std::string> scripts{{1, writeScript(editions)}};
+    for (int version = 2; version <= kLatestVersion; ++version)
+        scripts.emplace(version, writeTextsScript(editions, version));
+    return scripts;
 }
 
 } // namespace puzzles
