@@ -96,7 +96,7 @@ const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
         {PreloadManager::kOpenCountKey, integerIn(0, std::numeric_limits<int>::max())},
         {SqliteManager::kVersionKey, integerIn(0, std::numeric_limits<int>::max())},
         {PackBonus::kPaidKey, isListOfIds},
-        {"untold_purchases", isListOfPurchases},
+        {SavedValues::kUntoldPurchasesKey, isListOfPurchases},
     };
     return byKey;
 }
@@ -104,7 +104,7 @@ const std::map<std::string_view, std::function<bool(const Value&)>>& rules() {
 } // namespace
 
 void SavedValues::check() {
-    constexpr std::string_view kCoins = "key_hint_count";
+    constexpr std::string_view kCoins = HintManager::kBalanceKey;
     // A file that broke off, or held a value of no kind that it keeps, may have lost the coins with it.
     const bool brokeOff = !settings().keptAs().empty();
     const std::vector<std::string> forgotten = settings().keepOnly([](const std::string& key, const Value& value) {

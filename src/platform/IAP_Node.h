@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SavedValues.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "platform/ObjCalls.h"
@@ -34,7 +35,7 @@ public:
     /// A setting: the ids of the credited purchases that the Java side has yet to hear are stored, in their order, as
     /// in "quillora_coins_10,quillora_coins_50". It is saved with their coins, so that a kill before Java is told
     /// leaves them to the next launch.
-    static constexpr const char* kUntoldKey = "untold_purchases";
+    static constexpr const char* kUntoldKey = SavedValues::kUntoldPurchasesKey;
     /// The change to store in the same save as the coins of a purchase of this product.
     static std::pair<std::string, engine::Settings::Value> noteCredited(const std::string& productId);
     /// Tells the Java side of the purchases credited so far once their coins are on the disk, so that it acknowledges

@@ -273,7 +273,7 @@ TEST_F(KillSweepTest, ADailyRewardCollectedWhileItCantBeSavedIsToldAndOfferedAga
     constexpr int kHour = 3600;
     const std::vector<std::string> steps =
         forEachKill([&](std::optional<std::size_t> kill, std::vector<std::string>& seen) {
-            storeSetting("last_login", std::to_string(nowSeconds() - 25 * kHour));
+            storeSetting(DailyRewardManager::kLastLoginKey, std::to_string(nowSeconds() - 25 * kHour));
             ASSERT_TRUE(launchToStartScreen());
             ASSERT_TRUE(find<DailyRewardDialog>());
             const int before = HintManager::getRemaining();
