@@ -2,8 +2,10 @@
 
 #include "engine/system/Log.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace desktop::launch_log {
@@ -13,6 +15,7 @@ struct Held {
     std::mutex mutex;
     bool holding = false;
     std::vector<engine::LogLine> lines;
+    std::vector<std::string> greetings;
 };
 
 /// Never destroyed, since the log may be written while static objects go.
@@ -24,10 +27,15 @@ Held& held() {
 void letThrough(bool showingHeld) {
     Held& state = held();
     const std::lock_guard lock(state.mutex);
-    if (showingHeld)
+    if (showingHeld) {
+        for (const std::string& line : state.greetings)
+            std::puts(line.c_str());
+        std::fflush(stdout);
         for (const engine::LogLine& line : state.lines)
             engine::printLogLine(line);
+    }
     state.lines.clear();
+    state.greetings.clear();
     state.holding = false;
 }
 
@@ -56,6 +64,17 @@ void show() {
 
 void drop() {
     letThrough(false);
+}
+
+void greet(std::string line) {
+    Held& state = held();
+    const std::lock_guard lock(state.mutex);
+    if (state.holding) {
+        state.greetings.push_back(std::move(line));
+        return;
+    }
+    std::puts(line.c_str());
+    std::fflush(stdout);
 }
 
 } // namespace desktop::launch_log

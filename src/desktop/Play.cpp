@@ -37,7 +37,7 @@ std::shared_ptr<Sandbox> connectSandbox(Services services) {
     if (services == Services::None)
         sandbox->switchOffStoreAndVideos();
     else
-        std::puts("The store and the videos are a sandbox: nothing is charged, and no ad is shown.");
+        launch_log::greet("The store and the videos are a sandbox: nothing is charged, and no ad is shown.");
     sandbox->connect();
     return sandbox;
 }

@@ -316,14 +316,13 @@ TEST_F(Program, AnEntryLargerOrSmallerThanTheDirectorySaysEndsWithOneClearLine) 
     }
 }
 
-/// The lines of the output but for the sandbox's greeting. The log's lines count: a refused launch shows the player
-/// one line, not the log's account of the same fault.
+/// The lines of the output. The log's lines count, and so does the sandbox's greeting: a refused launch shows the
+/// player one line, not the log's account of the same fault nor a greeting to a game that never opens.
 std::vector<std::string> linesForThePlayer(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream stream(output);
     for (std::string line; std::getline(stream, line);)
-        if (!line.starts_with("The store and the videos are a sandbox"))
-            lines.push_back(line);
+        lines.push_back(line);
     return lines;
 }
 
@@ -453,7 +452,7 @@ TEST_F(Program, ARefusedLaunchPrintsOnlyItsOwnLine) {
             engine::replaceFile(folder / "Resources.zip", original);
         const std::string mount = "mount -t tmpfs -o size=" + launch.diskSize + " tmpfs saves || exit 77\n";
         const Outcome outcome = shell((launch.diskSize.empty() ? "" : mount) + launch.before + kBoundedStart +
-                                      " --data-dir saves --services none\nfailed=$?\n" +
+                                      " --data-dir saves\nfailed=$?\n" +
                                       (launch.diskSize.empty() ? "" : "umount saves\n") + "exit $failed");
         if (outcome.status == 77)
             GTEST_SKIP() << "a disk of a given size is mounted only by root: " << outcome.output;
@@ -467,11 +466,13 @@ TEST_F(Program, ALaunchThatGoesThroughShowsWhatTheLogSaidMeanwhile) {
                 [](zip_t* zip) { zip_delete(zip, zip_name_locate(zip, "Data/sfx/CLICK.mp3", 0)); });
     // The sounds are loaded before the save is made, and the game is asked to end once it has been.
     const Outcome outcome =
-        shell(kBoundedStart + " --services none & game=$!\n"
+        shell(kBoundedStart + " & game=$!\n"
                               "until [ -s .local/share/quillora/words.db ] || ! kill -0 $game; do sleep 0.1; done\n"
                               "kill $game; wait $game");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(linesForThePlayer(outcome.output), testing::Contains(testing::EndsWith("sfx/CLICK.mp3: no such file")));
+    EXPECT_THAT(linesForThePlayer(outcome.output),
+                testing::Contains("The store and the videos are a sandbox: nothing is charged, and no ad is shown."));
 }
 
 TEST_F(Program, NoRoomForTheFirstSaveEndsWithOneClearLine) {
