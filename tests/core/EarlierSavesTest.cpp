@@ -2,6 +2,7 @@
 #include "core/HintManager.h"
 #include "core/Language.h"
 #include "core/Notices.h"
+#include "core/ShippedLanguages.h"
 #include "core/SqliteManager.h"
 #include "core/Text.h"
 #include "engine/storage/Archive.h"
@@ -20,8 +21,6 @@ using namespace engine;
 using namespace testing;
 
 namespace {
-
-constexpr const char* kLanguages[] = {"en", "tr", "pt", "de", "fr", "es", "it", "ru"};
 
 /// A save that an earlier build made, and what its player had done in it.
 struct EarlierSave {
@@ -78,8 +77,9 @@ protected:
     /// The texts of each language in the save, read as the game reads them, with the titles of the packs in `packs`.
     std::map<std::string, Shown> shownTexts(const std::string& packs) const {
         std::map<std::string, Shown> texts;
-        for (const char* code : kLanguages) {
-            const Locale locale = SqliteManager::getLocaleByCode(code);
+        for (const std::string_view shipped : kShippedCodes) {
+            const std::string code(shipped);
+            const Locale locale = SqliteManager::getLocaleByCode(code.c_str());
             Shown& shown = texts[code];
             SqliteManager::fetchLanguage(locale, shown.labels, shown.praise);
             std::ranges::sort(shown.praise);
@@ -119,8 +119,9 @@ TEST_P(EarlierSavesTest, OpensWithEveryTextOfThisVersionAndThePlayersProgress) {
         SCOPED_TRACE(launch == 1 ? "opened anew" : "launched again");
         launchBlank();
         EXPECT_EQ(settings().getInt(SqliteManager::kVersionKey), SqliteManager::kCurrentVersion);
-        for (const char* code : kLanguages)
-            EXPECT_THAT(differences(shownTexts(packs).at(code), madeNow.at(code)), IsEmpty()) << code;
+        for (const std::string_view code : kShippedCodes)
+            EXPECT_THAT(differences(shownTexts(packs).at(std::string(code)), madeNow.at(std::string(code))), IsEmpty())
+                << code;
         EXPECT_EQ(ConfigManager::locale.code, GetParam().language);
         EXPECT_EQ(Language::getLabel(Text::kNotReadInUse),
                   madeNow.at(GetParam().language).labels.at(Text::kNotReadInUse));
@@ -135,14 +136,16 @@ TEST_P(EarlierSavesTest, OpensWithEveryTextOfThisVersionAndThePlayersProgress) {
 }
 
 // Each is the save of a player who solved the first levels and took one letter as a hint, the first through the
-// tutorials. Of the later two, only the first pack of each language is kept of the levels, so that the files stay
+// tutorials. Of the later three, only the first pack of each language is kept of the levels, so that the files stay
 // small; the rest is as the build left it.
 INSTANTIATE_TEST_SUITE_P(Builds, EarlierSavesTest,
                          Values(EarlierSave{"a96b3f0", "earlier-save.zip", "en", "10101", "DUCK", "FISH", 9},
                                 EarlierSave{"00815f9", "earlier-save-00815f9.zip", "en", "10101,10102,10103,10104",
                                             "DUCK,FISH,FROG,BIRD", "GATE", 9},
                                 EarlierSave{"d187ecd", "earlier-save-d187ecd.zip", "de", "40101,40102,40103,40104",
-                                            "HUND,MAUS,HASE,LÖWE", "ENTE", 9}),
+                                            "HUND,MAUS,HASE,LÖWE", "ENTE", 9},
+                                EarlierSave{"a7b7f88", "earlier-save-a7b7f88.zip", "ru", "80101,80102,80103,80104",
+                                            "СЛОН,ВОЛК,ТИГР,ЗАЯЦ", "БУРЯ", 9}),
                          [](const auto& info) { return std::string("Of") + info.param.build; });
 
 class EarlierSaveMadeAnewTest : public GameTest {};
