@@ -1,11 +1,13 @@
 #include "Driver.h"
 
+#include "core/HintManager.h"
 #include "desktop/Options.h"
 #include "harness/GameHarness.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
         app.add_option("--cutout", options.cutout, "Pixels of a display cut-out")->check(CLI::NonNegativeNumber);
         app.add_option("--seed", options.seed, "Seed of all randomness");
         app.add_option("--now", options.now, "The wall clock at launch, in Unix seconds");
+        std::optional<int> returningWith;
+        app.add_option("--returning-player", returningWith,
+                       "A player who has seen the tutorials and collected today's reward, with this many coins")
+            ->check(CLI::Range(0, HintManager::kMaxCoins));
         app.add_flag(
             "--no-browser", [&](std::int64_t) { options.opensAddresses = false; },
             "A machine on which no program opens links or mails");
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
         }
 
         GameHarness game(options);
+        if (returningWith) {
+            game.makeReturningPlayer();
+            game.storeSetting(HintManager::kBalanceKey, *returningWith);
+        }
         game.launch();
         for (std::string line; std::getline(std::cin, line);)
             std::cout << drive(game, line) << std::endl;
