@@ -120,6 +120,18 @@ class DatabaseTest : public GameTest {
 protected:
     DatabaseTest() { launchBlank(); }
 
+    /// The bytes of the save with noise from `seed` over one page of its words, which the launch's check finds
+    /// damaged; the game is shut down first.
+    std::string damagedByAPage(unsigned seed) {
+        constexpr std::size_t kPage = 4096;
+        shutDown();
+        std::string damaged = *readFile(path());
+        damaged.replace(150 * kPage, kPage, noise(kPage, seed));
+        return damaged;
+    }
+    /// Puts the same in place of the save.
+    void damageAPage(unsigned seed) { replaceFile(path(), damagedByAPage(seed)); }
+
     /// Launches over a save that the game made as of commit a96b3f0, the last before it waited for the folder at
     /// every change: its connections ran with synchronous = NORMAL. There a new player in English on a 540x960 screen
     /// solved the first level through its tutorial, skipped the second one's tutorial and took one letter of its word
@@ -429,10 +441,7 @@ TEST_F(DatabaseTest, AFoundWordIsCarriedOverOnlyWhereItsRowStillHoldsTheSameWord
         SqliteManager::setWordSolved(word.id);
     // Under the same id, the damaged file has another word, as levels that were dealt anew would leave it.
     sql("UPDATE words SET word = 'Q' || substr(word, 2) WHERE id = " + std::to_string(words[1].id));
-    shutDown();
-    std::string damaged = *readFile(path());
-    damaged.replace(150 * 4096, 4096, noise(4096, 4));
-    replaceFile(path(), damaged);
+    damageAPage(4);
 
     launchBlank();
     EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"0", "1", "0"}},
@@ -445,9 +454,7 @@ TEST_F(DatabaseTest, AFoundWordIsCarriedOverOnlyWhereItsRowStillHoldsTheSameWord
 TEST_F(DatabaseTest, AKillAtAnyStepOfMakingASaveAnewLosesNeitherItNorTheDamagedFile) {
     const int solved = level(9, 1).id;
     SqliteManager::updateSolved(solved);
-    shutDown();
-    std::string damaged = *readFile(path());
-    damaged.replace(150 * 4096, 4096, noise(4096, 5));
+    const std::string damaged = damagedByAPage(5);
     const std::string start = diskCopyPath() + ".start";
     std::filesystem::remove_all(start);
     std::filesystem::copy(dataDir(), start);
@@ -518,9 +525,7 @@ TEST_F(DatabaseTest, ASaveWhoseHeaderIsNoiseStillGivesUpWhatIsBehindIt) {
 TEST_F(DatabaseTest, ALockThatLandsWhileADamagedSaveIsMadeAnewRefusesTheLaunchAndLosesNothing) {
     for (int number = 1; number <= 4; ++number)
         SqliteManager::updateSolved(level(9, number).id);
-    shutDown();
-    std::string damaged = *readFile(path());
-    damaged.replace(150 * 4096, 4096, noise(4096, 6));
+    const std::string damaged = damagedByAPage(6);
     replaceFile(path(), damaged);
 
     sqlite3* other = nullptr;
@@ -544,9 +549,7 @@ TEST_F(DatabaseTest, ALockThatLandsWhileADamagedSaveIsMadeAnewRefusesTheLaunchAn
 
 TEST_F(DatabaseTest, ARebuildWhoseOwnWriteFailsKeepsTheDamagedFileInPlaceAndSaysSo) {
     SqliteManager::updateSolved(level(9, 1).id);
-    shutDown();
-    std::string damaged = *readFile(path());
-    damaged.replace(150 * 4096, 4096, noise(4096, 7));
+    const std::string damaged = damagedByAPage(7);
     replaceFile(path(), damaged);
     {
         DiskTrace trace(dataDir());
@@ -583,10 +586,7 @@ TEST_F(DatabaseTest, ADamagedSaveInAFolderOfTheLongestPathThatTheGameTakesIsMade
 
     launchBlank();
     SqliteManager::updateSolved(level(9, 1).id);
-    shutDown();
-    std::string damaged = *readFile(path());
-    damaged.replace(150 * 4096, 4096, noise(4096, 8));
-    replaceFile(path(), damaged);
+    damageAPage(8);
 
     launchBlank();
     EXPECT_THAT(takeNotices(), ElementsAre(Notices::Notice{Text::kSaveMadeAnewKeeping, {"1", "0", "0"}},

@@ -59,6 +59,30 @@ protected:
         return steps;
     }
 
+    /// Takes `act` with the disk traced, and ends the game as a kill before step `kill` of it would, or one after its
+    /// last step, which a life without `kill` writes down in `steps`: the data folder is then as the disk held it at
+    /// that instant. `prepare` sets the trace up before the first step.
+    void killDuring(std::optional<std::size_t> kill, std::vector<std::string>& steps, const std::function<void()>& act,
+                    const std::function<void(DiskTrace&)>& prepare = {}) {
+        bool copied = false;
+        {
+            DiskTrace trace(dataDir());
+            if (prepare)
+                prepare(trace);
+            if (kill)
+                trace.copyBefore(*kill, diskCopyPath());
+            act();
+            if (!kill)
+                steps = trace.steps();
+            copied = trace.hasCopied();
+        }
+        EXPECT_EQ(copied, kill.has_value());
+        if (copied)
+            crash(diskCopyPath());
+        else
+            crash();
+    }
+
     /// Returns the steps that the reward takes, which every life has been killed before in turn.
     std::vector<std::string> sweep(const Life& life) {
         return forEachKill([this, &life](std::optional<std::size_t> kill, std::vector<std::string>& steps) {
@@ -66,21 +90,7 @@ protected:
             if (testing::Test::HasFatalFailure())
                 return;
             const int before = HintManager::getRemaining();
-            bool copied = false;
-            {
-                DiskTrace trace(dataDir());
-                if (kill)
-                    trace.copyBefore(*kill, diskCopyPath());
-                life.act();
-                if (!kill)
-                    steps = trace.steps();
-                copied = trace.hasCopied();
-            }
-            EXPECT_EQ(copied, kill.has_value());
-            if (copied)
-                crash(diskCopyPath());
-            else
-                crash();
+            killDuring(kill, steps, life.act);
             life.recover();
             if (testing::Test::HasFatalFailure())
                 return;
@@ -172,28 +182,23 @@ TEST_F(KillSweepTest, APurchaseIsAcknowledgedToTheStoreOnceItsCoinsAreKeptWherev
             const int acknowledgedAtStart = acknowledged();
             // Before each step: the game goes on past the instant of its kill, and so does the store hear of it.
             std::vector<int> acknowledgedBefore;
-            bool copied = false;
-            {
-                DiskTrace trace(dataDir());
-                std::function<void()> count = [&] {
-                    acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart);
+            std::function<void()> count;
+            killDuring(
+                kill, seen,
+                [&] {
+                    tap(find<StoreContentBox>()->childNamed(pack.productId));
+                    run(4);
+                    acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart); // as after the last step
+                },
+                [&](DiskTrace& trace) {
+                    count = [&] {
+                        acknowledgedBefore.push_back(acknowledged() - acknowledgedAtStart);
+                        trace.beforeNext("", count);
+                    };
                     trace.beforeNext("", count);
-                };
-                trace.beforeNext("", count);
-                if (kill)
-                    trace.copyBefore(*kill, diskCopyPath());
-                tap(find<StoreContentBox>()->childNamed(pack.productId));
-                run(4);
-                if (!kill)
-                    seen = trace.steps();
-                copied = trace.hasCopied();
-            }
-            ASSERT_EQ(copied, kill.has_value());
-            const int heardBeforeKill = kill ? acknowledgedBefore.at(*kill) : acknowledged() - acknowledgedAtStart;
-            if (copied)
-                crash(diskCopyPath());
-            else
-                crash();
+                });
+            ASSERT_GT(acknowledgedBefore.size(), kill.value_or(0));
+            const int heardBeforeKill = kill ? acknowledgedBefore.at(*kill) : acknowledgedBefore.back();
 
             for (const bool next : {true, false}) {
                 SCOPED_TRACE(next ? "the next launch" : "the one after");
@@ -231,31 +236,26 @@ TEST_F(KillSweepTest, AVideosCoinIsThereOnceOrNotAtAllAndNeverShownAndLostWherev
             const int before = HintManager::getRemaining();
             // What the coin counter showed before each step, as the player saw it at a kill there.
             std::vector<std::string> shownBefore;
-            bool copied = false;
-            {
-                DiskTrace trace(dataDir());
-                std::function<void()> look = [&] {
-                    shownBefore.push_back(shownBalance());
+            std::function<void()> look;
+            killDuring(
+                kill, seen,
+                [&] {
+                    tap(SDK::common_scene->progressState()->videoButton);
+                    run(3);
+                    ASSERT_TRUE(findLabel(Text::kYes));
+                    tap(findLabel(Text::kYes));
+                    run(4);
+                    shownBefore.push_back(shownBalance()); // as after the last step
+                },
+                [&](DiskTrace& trace) {
+                    look = [&] {
+                        shownBefore.push_back(shownBalance());
+                        trace.beforeNext("", look);
+                    };
                     trace.beforeNext("", look);
-                };
-                trace.beforeNext("", look);
-                if (kill)
-                    trace.copyBefore(*kill, diskCopyPath());
-                tap(SDK::common_scene->progressState()->videoButton);
-                run(3);
-                ASSERT_TRUE(findLabel(Text::kYes));
-                tap(findLabel(Text::kYes));
-                run(4);
-                if (!kill)
-                    seen = trace.steps();
-                copied = trace.hasCopied();
-            }
-            ASSERT_EQ(copied, kill.has_value());
-            const bool shown = (kill ? shownBefore.at(*kill) : shownBalance()) != shownAtStart;
-            if (copied)
-                crash(diskCopyPath());
-            else
-                crash();
+                });
+            ASSERT_GT(shownBefore.size(), kill.value_or(0));
+            const bool shown = (kill ? shownBefore.at(*kill) : shownBefore.back()) != shownAtStart;
 
             launchPlayer();
             const int coins = HintManager::getRemaining() - before;
@@ -277,23 +277,13 @@ TEST_F(KillSweepTest, ADailyRewardCollectedWhileItCantBeSavedIsToldAndOfferedAga
             ASSERT_TRUE(launchToStartScreen());
             ASSERT_TRUE(find<DailyRewardDialog>());
             const int before = HintManager::getRemaining();
-            bool copied = false;
-            {
-                DiskTrace trace(dataDir());
-                trace.refuseWrites(ENOSPC);
-                if (kill)
-                    trace.copyBefore(*kill, diskCopyPath());
-                collectDailyReward();
-                EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5)) << "told";
-                if (!kill)
-                    seen = trace.steps();
-                copied = trace.hasCopied();
-            }
-            ASSERT_EQ(copied, kill.has_value());
-            if (copied)
-                crash(diskCopyPath());
-            else
-                crash();
+            killDuring(
+                kill, seen,
+                [&] {
+                    collectDailyReward();
+                    EXPECT_TRUE(runUntil([this] { return findLabel(Text::kNotSavedNoRoom) != nullptr; }, 5)) << "told";
+                },
+                [](DiskTrace& trace) { trace.refuseWrites(ENOSPC); });
 
             ASSERT_TRUE(launchToStartScreen());
             ASSERT_TRUE(find<DailyRewardDialog>()) << "offered again";
